@@ -1,0 +1,114 @@
+#include "screens/CharacterSelect.hpp"
+
+#include "app/Palette.hpp"
+#include "screens/PortraitChoice.hpp"
+#include "screens/ScreenText.hpp"
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+namespace {
+
+void layOutButton(sf::RectangleShape& button, sf::Vector2f size, sf::Vector2f position,
+                  sf::Color colour) {
+    button.setSize(size);
+    button.setPosition(position);
+    button.setFillColor(colour);
+}
+
+void lightIfUnder(sf::RectangleShape& button, sf::Vector2f pointer, sf::Color hover,
+                  sf::Color normal) {
+    button.setFillColor(button.getGlobalBounds().contains(pointer) ? hover : normal);
+}
+
+void drawCentredText(sf::RenderTarget& target, const sf::Font& font, const char* string,
+                     unsigned characterSize, sf::Color colour, sf::Vector2f centre) {
+    sf::Text text(font, "", TextConstructionSize);
+    styleText(text, string, characterSize, colour);
+    centreText(text, centre);
+    target.draw(text);
+}
+
+} // namespace
+
+CharacterSelect::CharacterSelect()
+    : player1ButtonText(font, "", TextConstructionSize),
+      player2ButtonText(font, "", TextConstructionSize),
+      fightButtonText(font, "", TextConstructionSize), titleText(font, "", TextConstructionSize) {
+    openScreenFont(font);
+    styleText(titleText, "CHARACTER SELECT", SelectTitleSize, sf::Color::White);
+    centreText(titleText, SelectTitleCentre);
+
+    layOutButton(player1Button, ChooseButtonSize, Player1ButtonPosition, Player1Blue);
+    layOutButton(player2Button, ChooseButtonSize, Player2ButtonPosition, Player2Red);
+    layOutButton(fightButton, FightButtonSize, FightButtonPosition, FightButtonGreen);
+
+    // Centring reads the bounds, so every label is styled before any is centred.
+    styleText(player1ButtonText, "CHOOSE P1 IMAGE", ChooseButtonTextSize, sf::Color::White);
+    styleText(player2ButtonText, "CHOOSE P2 IMAGE", ChooseButtonTextSize, sf::Color::White);
+    styleText(fightButtonText, "FIGHT!", FightButtonTextSize, sf::Color::White);
+    centreText(player1ButtonText, Player1ButtonTextCentre);
+    centreText(player2ButtonText, Player2ButtonTextCentre);
+    centreText(fightButtonText, FightButtonTextCentre);
+}
+
+void CharacterSelect::updateHover(sf::Vector2f pointer) {
+    lightIfUnder(player1Button, pointer, Player1ButtonHover, Player1Blue);
+    lightIfUnder(player2Button, pointer, Player2ButtonHover, Player2Red);
+    lightIfUnder(fightButton, pointer, FightButtonHover, FightButtonGreen);
+}
+
+void CharacterSelect::draw(sf::RenderTarget& target) const {
+    target.clear(SelectBackground);
+    target.draw(titleText);
+    drawCentredText(target, font, "PLAYER 1", PlayerLabelSize, Player1LabelColour,
+                    Player1LabelCentre);
+    drawCentredText(target, font, "PLAYER 2", PlayerLabelSize, Player2LabelColour,
+                    Player2LabelCentre);
+    drawPortraitPreview(target, player1ImageLoaded ? &player1Preview : nullptr, player1ImageLoaded,
+                        Player1PreviewPosition);
+    drawPortraitPreview(target, player2ImageLoaded ? &player2Preview : nullptr, player2ImageLoaded,
+                        Player2PreviewPosition);
+    target.draw(player1Button);
+    target.draw(player2Button);
+    target.draw(fightButton);
+    target.draw(player1ButtonText);
+    target.draw(player2ButtonText);
+    target.draw(fightButtonText);
+    drawCentredText(target, font, "IMAGE OPTIONAL - YOU CAN FIGHT WITHOUT ONE", HintSize,
+                    HintColour, HintCentre);
+}
+
+bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& player2) {
+    if (!window.isOpen())
+        return false;
+    while (true) {
+        while (const std::optional event = window.pollEvent()) {
+            if (event->is<sf::Event::Closed>()) {
+                window.close();
+                return false;
+            }
+            if (const auto* key = event->getIf<sf::Event::KeyPressed>()) {
+                if (key->scancode == sf::Keyboard::Scancode::Escape)
+                    return false;
+            } else if (const auto* click = event->getIf<sf::Event::MouseButtonPressed>()) {
+                if (click->button != sf::Mouse::Button::Left)
+                    continue;
+                // One point for all three tests, also after a dialog has come and gone.
+                const sf::Vector2f point = window.mapPixelToCoords(click->position);
+                if (player1Button.getGlobalBounds().contains(point))
+                    choosePortrait(player1Preview, player1ImageLoaded, player1);
+                if (player2Button.getGlobalBounds().contains(point))
+                    choosePortrait(player2Preview, player2ImageLoaded, player2);
+                if (fightButton.getGlobalBounds().contains(point))
+                    return true;
+            }
+        }
+
+        updateHover(window.mapPixelToCoords(sf::Mouse::getPosition(window)));
+        draw(window);
+        window.display();
+        if (!window.isOpen())
+            return false;
+    }
+}

@@ -1,0 +1,27 @@
+#include "screens/FileDialog.hpp"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <array>
+#include <commdlg.h>
+#include <windows.h>
+
+std::filesystem::path chooseImageFile() {
+    // The wide dialog, so that names outside the ANSI code page come back intact.
+    std::array<wchar_t, MAX_PATH> fileName{};
+    static constexpr wchar_t Filter[] = L"Image Files\0*.png;*.jpg;*.jpeg;*.bmp\0All Files\0*.*\0";
+
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof(request);
+    request.hwndOwner = nullptr;
+    request.lpstrFilter = Filter;
+    request.nFilterIndex = 1;
+    request.lpstrFile = fileName.data();
+    request.nMaxFile = static_cast<DWORD>(fileName.size());
+    request.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
+
+    if (GetOpenFileNameW(&request) == 0)
+        return {};
+    return std::filesystem::path(fileName.data());
+}

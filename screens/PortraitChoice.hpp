@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/Fighter.hpp"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <filesystem>
+
+inline constexpr float PreviewRadius = 70.f;
+
+// Asks the player for a picture and, when it loads, shows it in the preview and on the fighter.
+void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter);
+
+// Reads the picture once and hands the same pixels to the preview and to the fighter, so the
+// two can never disagree. Anything that fails leaves all three as they were.
+void loadPortrait(const std::filesystem::path& path, sf::Texture& preview, bool& imageLoaded,
+                  Fighter& fighter);
+
+void drawPortraitPreview(sf::RenderTarget& target, const sf::Texture* texture, bool loaded,
+                         sf::Vector2f position);

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a command with DISPLAY set to a private Xvfb of its own, on a display number that
+# Xvfb picks itself, so that any number of these can run side by side.
+set -euo pipefail
+numberFile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+xvfb=$!
+cleanup() {
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  rm -f "$numberFile"
+}
+trap cleanup EXIT
+for _ in $(seq 200); do
+  [ -s "$numberFile" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$numberFile" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
+"$@"
