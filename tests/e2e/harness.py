@@ -1,0 +1,273 @@
+"""Drives the real punching-game executable in a private Xvfb with real input events.
+
+Every test case gets its own Xvfb, on a display number that Xvfb picks itself, and its own
+scratch working directory holding a copy of assets/, so cases run side by side under ctest -j.
+Everything started here is stopped by PID on every path.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from Xlib import X, Xatom, display as xdisplay, protocol
+
+SOURCE = os.environ.get("PUNCHING_GAME_SOURCE") or os.path.abspath(
+    os.path.join(os.path.dirname(__file__), "..", ".."))
+EXE = os.environ.get("PUNCHING_GAME_EXE") or os.path.join(SOURCE, "build", "release", "punching-game")
+ARTIFACTS = os.environ.get("PUNCHING_GAME_ARTIFACTS") or os.path.join(SOURCE, "build", "e2e-artifacts")
+TITLE = "Punching Game"
+TIMEOUT = 20.0  # generous: software rendering on a loaded machine is slow
+SCREEN = (1280, 1024)
+
+# Colours the tests look for.
+MENU_BACKGROUND = (25, 25, 25)
+MENU_BUTTON = (60, 60, 60)
+MENU_BUTTON_HOVER = (90, 90, 90)
+SELECT_BACKGROUND = (15, 15, 25)
+SKIN = (240, 190, 140)
+BLUE = (30, 110, 220)
+DARK_BLUE = (50, 50, 120)
+RED = (220, 50, 50)
+DARK_RED = (120, 30, 30)
+BAR_FILL = (50, 220, 80)
+BAR_BACKGROUND = (50, 50, 50)
+
+
+def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
+    """Returns the first truthy value of predicate(), or fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Xvfb:
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.stop()
+            raise RuntimeError("Xvfb did not report a display number")
+        self.name = ":" + number.decode().strip()
+        self.x = xdisplay.Display(self.name)
+
+    def stop(self):
+        if getattr(self, "x", None) is not None:
+            try:
+                self.x.close()
+            except Exception:
+                pass
+            self.x = None
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Game:
+    """One run of the executable in a scratch directory on a given display."""
+
+    def __init__(self, xvfb, workdir, exe=EXE, env=None):
+        self.xvfb = xvfb
+        self.workdir = workdir
+        self.stdout_path = os.path.join(workdir, "stdout.txt")
+        self.stderr_path = os.path.join(workdir, "stderr.txt")
+        full_env = dict(os.environ, DISPLAY=xvfb.name)
+        full_env.update(env or {})
+        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
+            self.process = subprocess.Popen([exe], cwd=workdir, env=full_env, stdout=out,
+                                            stderr=err, stdin=subprocess.DEVNULL)
+        self.window = None
+
+    # -- process -------------------------------------------------------------------------
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=TIMEOUT):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the game did not exit within {timeout:.0f} s")
+
+    def stop(self):
+        if self.process.poll() is None:
+            try:
+                os.kill(self.process.pid, signal.SIGCONT)
+            except ProcessLookupError:
+                pass
+            self.process.kill()
+            self.process.wait()
+
+    def stdout_lines(self):
+        with open(self.stdout_path, "r", encoding="utf-8", errors="replace") as f:
+            return f.read().splitlines()
+
+    def stderr_text(self):
+        with open(self.stderr_path, "r", encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    # -- window --------------------------------------------------------------------------
+
+    def _find_window(self):
+        x = self.xvfb.x
+        stack = [x.screen().root]
+        while stack:
+            window = stack.pop()
+            try:
+                name = window.get_wm_name()
+                if name == TITLE:
+                    attrs = window.get_attributes()
+                    if attrs.map_state == X.IsViewable:
+                        return window
+                stack.extend(window.query_tree().children)
+            except Exception:
+                continue
+        return None
+
+    def wait_window(self, timeout=TIMEOUT):
+        self.window = poll(lambda: self.running() and self._find_window(), timeout,
+                           what="the game window")
+        return self.window
+
+    def geometry(self):
+        g = self.window.get_geometry()
+        origin = self.window.translate_coords(self.xvfb.x.screen().root, 0, 0)
+        return -origin.x, -origin.y, g.width, g.height
+
+    def title(self):
+        return self.window.get_wm_name()
+
+    def pixels(self):
+        """The window's current contents: a function (x, y) -> (r, g, b) in window pixels."""
+        left, top, width, height = self.geometry()
+        image = self.xvfb.x.screen().root.get_image(left, top, width, height, X.ZPixmap,
+                                                    0xFFFFFFFF)
+        data = image.data
+
+        def at(x, y):
+            i = (int(y) * width + int(x)) * 4
+            return data[i + 2], data[i + 1], data[i]
+
+        at.size = (width, height)
+        at.data = data
+        return at
+
+    def pixel(self, x, y):
+        return self.pixels()(x, y)
+
+    def wait_pixels(self, expected, timeout=TIMEOUT):
+        """Waits until every (x, y) -> colour of `expected` shows in one frame."""
+        last = {}
+
+        def check():
+            at = self.pixels()
+            last.clear()
+            last.update({point: at(*point) for point in expected})
+            return all(last[p] == tuple(c) for p, c in expected.items())
+
+        try:
+            poll(check, timeout, what="pixels")
+        except AssertionError:
+            raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+
+    def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
+        self.wait_pixels({(x, y): colour}, timeout)
+
+    def screenshot(self, name):
+        from PIL import Image
+        at = self.pixels()
+        image = Image.frombytes("RGB", at.size, bytes(at.data), "raw", "BGRX")
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.join(ARTIFACTS, name + ".png")
+        image.save(path)
+        return path
+
+    # -- input ---------------------------------------------------------------------------
+
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], check=True,
+                       env=dict(os.environ, DISPLAY=self.xvfb.name), stdout=subprocess.DEVNULL)
+
+    def _to_screen(self, x, y):
+        left, top, _, _ = self.geometry()
+        return left + int(x), top + int(y)
+
+    def move(self, x, y):
+        self._xdotool("mousemove", "--sync", *self._to_screen(x, y))
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self._xdotool("click", button)
+
+    def key(self, *names):
+        self._xdotool("key", *names)
+
+    def key_down(self, name):
+        self._xdotool("keydown", name)
+
+    def key_up(self, name):
+        self._xdotool("keyup", name)
+
+    def type_text(self, text):
+        self._xdotool("type", "--delay", 20, text)
+
+    def close(self):
+        """Asks the window to close, as a window manager's close button does."""
+        x = self.xvfb.x
+        protocols = x.intern_atom("WM_PROTOCOLS")
+        delete = x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(event, event_mask=X.NoEventMask)
+        x.flush()
+
+    def resize(self, width, height):
+        self.window.configure(width=width, height=height)
+        self.xvfb.x.sync()
+        poll(lambda: self.geometry()[2:] == (width, height), what="the resize")
+
+
+class GameTestCase(unittest.TestCase):
+    """Base class: self.start_game() gives a running game with its window up."""
+
+    def setUp(self):
+        self.xvfb = Xvfb()
+        self.addCleanup(self.xvfb.stop)
+        self.workdir = tempfile.mkdtemp(prefix="punching-game-e2e-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+        shutil.copytree(os.path.join(SOURCE, "assets"), os.path.join(self.workdir, "assets"))
+
+    def asset(self, name):
+        return os.path.join(self.workdir, "assets", name)
+
+    def start_game(self, wait=True, exe=EXE, env=None):
+        game = Game(self.xvfb, self.workdir, exe=exe, env=env)
+        self.addCleanup(game.stop)
+        if wait:
+            game.wait_window()
+            # With no window manager the keyboard goes to the window under the pointer.
+            game.move(990, 690)
+        return game
