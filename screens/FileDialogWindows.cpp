@@ -1,11 +1,13 @@
 #include "screens/FileDialog.hpp"
 
+#include <array>
+
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <array>
-#include <commdlg.h>
 #include <windows.h>
+// The dialog's header relies on the types that windows.h declares, so it must come second.
+#include <commdlg.h>
 
 std::filesystem::path chooseImageFile() {
     // The wide dialog, so that names outside the ANSI code page come back intact.
