@@ -6,7 +6,7 @@ set -euo pipefail
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILDROOT=${PUNCHING_GAME_BUILDROOT:-/var/cache/punching-game/forky}
-# Bump when the package list changes, so existing roots are brought up to date.
+# The root's stamp records this list, so a changed list brings existing roots up to date.
 BUILDROOT_PACKAGES=(
   g++ cmake make pkgconf ninja-build libsfml-dev libgtk-3-dev libgtest-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool imagemagick python3 python3-xlib python3-pil
@@ -70,6 +70,8 @@ create_buildroot() {
   fi
   say "Installing the build and test packages into the build root..."
   apt_opts=(-o Acquire::Check-Valid-Until=false -o APT::Install-Recommends=false)
+  # An install that was interrupted half-way is finished first.
+  chroot_setup /usr/bin/env DEBIAN_FRONTEND=noninteractive dpkg --configure -a >&2
   chroot_setup /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get "${apt_opts[@]}" update >&2
   chroot_setup /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get "${apt_opts[@]}" install -y "${BUILDROOT_PACKAGES[@]}" >&2
   chroot_setup /usr/bin/env DEBIAN_FRONTEND=noninteractive apt-get clean >&2
