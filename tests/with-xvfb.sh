@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs a command with DISPLAY set to a private Xvfb of its own, on a display number that
+# Runs a command with DISPLAY set to a private Xvfb of its own (kept up between clients with
+# -noreset), on a display number that
 # Xvfb picks itself, so that any number of these can run side by side.
 set -euo pipefail
 numberFile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
 xvfb=$!
 cleanup() {
   kill "$xvfb" 2>/dev/null || true
