@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command with DISPLAY set to a private Xvfb of its own (kept up between clients with
-# -noreset), on a display number that
-# Xvfb picks itself, so that any number of these can run side by side.
+# Runs a command with DISPLAY set to a private Xvfb of its own, on a display number that Xvfb
+# picks itself, so that any number of these can run side by side. -noreset keeps the server up
+# when one client of the command disconnects and the next has not yet connected.
 set -euo pipefail
 numberFile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &

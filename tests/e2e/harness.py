@@ -54,7 +54,7 @@ class Xvfb:
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -271,3 +271,130 @@ class GameTestCase(unittest.TestCase):
             # With no window manager the keyboard goes to the window under the pointer.
             game.move(990, 690)
         return game
+
+
+# -- the open-file dialog --------------------------------------------------------------------
+# The dialog is a second top-level window of the game's process. With no window manager it
+# appears at the screen's corner over the game window and gets no keyboard focus by itself.
+
+def _dialog_window(game):
+    for window in game.xvfb.x.screen().root.query_tree().children:
+        try:
+            if window.id == game.window.id:
+                continue
+            attrs = window.get_attributes()
+            if attrs.map_state == X.IsViewable and not attrs.override_redirect \
+                    and window.get_wm_name():
+                return window
+        except Exception:
+            continue
+    return None
+
+
+def wait_dialog(game, timeout=TIMEOUT):
+    """Waits for the file dialog and gives it the pointer and the keyboard focus."""
+    dialog = poll(lambda: _dialog_window(game), timeout, what="the file dialog")
+    geometry = dialog.get_geometry()
+    # Over the file list, away from the buttons and the places list (tooltips).
+    game._xdotool("mousemove", "--sync", geometry.x + geometry.width // 2,
+                  geometry.y + geometry.height // 2)
+    dialog.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+    game.xvfb.x.sync()
+    return dialog
+
+
+def wait_dialog_gone(game, timeout=TIMEOUT):
+    poll(lambda: _dialog_window(game) is None, timeout, what="the file dialog to close")
+    # Keyboard back to the game.
+    game.move(990, 690)
+
+
+def choose_in_dialog(game, path, attempts=3):
+    """Picks `path` in the open dialog by typing it into the location field.
+
+    GTK's location field now and then drops a character typed while it is still opening, and
+    the dialog then stays open on a path that doesn't exist; the whole path is typed again.
+    """
+    wait_dialog(game)
+    for attempt in range(attempts):
+        game.key("ctrl+l")
+        game.key("ctrl+a")
+        game.type_text(path)
+        game.key("Return")
+        try:
+            wait_dialog_gone(game, timeout=TIMEOUT if attempt == attempts - 1 else 5)
+            return
+        except AssertionError:
+            if attempt == attempts - 1:
+                raise
+            wait_dialog(game)
+
+
+def cancel_dialog(game):
+    wait_dialog(game)
+    game.key("Escape")
+    wait_dialog_gone(game)
+
+
+# -- frames that outlive the window ----------------------------------------------------------
+# The last frame of a fight stays on screen only for the few milliseconds the game takes to shut
+# down. Redirecting the window with the Composite extension gives it a pixmap of its own that
+# keeps the frames, and the last one, readable after the window is gone.
+
+def _frame_reader(data, width, height):
+    def at(x, y):
+        i = (int(y) * width + int(x)) * 4
+        return data[i + 2], data[i + 1], data[i]
+
+    at.size = (width, height)
+    at.data = data
+    return at
+
+
+class FrameKeeper:
+    """Reads the game window's frames from its own off-screen pixmap, also after the game exits.
+
+    Create it once the window is up; the window must not be resized afterwards (a resize gives
+    the window a new pixmap, and this one would keep showing the old frames).
+    """
+
+    def __init__(self, game):
+        from Xlib.ext import composite
+        x = game.xvfb.x
+        x.composite_query_version()
+        game.window.composite_redirect_window(composite.RedirectAutomatic)
+        geometry = game.window.get_geometry()
+        self.size = (geometry.width, geometry.height)
+        self.pixmap = game.window.composite_name_window_pixmap()
+        x.sync()
+
+    def pixels(self):
+        """The newest frame: a function (x, y) -> (r, g, b) in window pixels."""
+        width, height = self.size
+        image = self.pixmap.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return _frame_reader(image.data, width, height)
+
+    def wait_pixels(self, expected, timeout=TIMEOUT):
+        """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
+        last = {}
+
+        def check():
+            at = self.pixels()
+            last.clear()
+            last.update({point: at(*point) for point in expected})
+            return at if all(last[p] == tuple(c) for p, c in expected.items()) else None
+
+        try:
+            return poll(check, timeout, what="pixels")
+        except AssertionError:
+            raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+
+
+def save_frame(at, name):
+    """Saves a frame taken earlier (from pixels()) as ARTIFACTS/name.png."""
+    from PIL import Image
+    image = Image.frombytes("RGB", at.size, bytes(at.data), "raw", "BGRX")
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    path = os.path.join(ARTIFACTS, name + ".png")
+    image.save(path)
+    return path
