@@ -1,0 +1,115 @@
+#include "fight/Arena.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The arena reads its picture relative to the working directory, so every case runs in an
+// empty directory of its own and puts there only the picture it needs.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+        : previous(fs::current_path()),
+          path(fs::temp_directory_path() /
+               ("punching-game-arena-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(path / "assets");
+        fs::current_path(path);
+    }
+    ~ScratchDirectory() {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    fs::path previous;
+    fs::path path;
+};
+
+struct PictureCase {
+    sf::Vector2u size;
+    const char* expectedOutput;
+    sf::Vector2f expectedScale;
+};
+
+void PrintTo(const PictureCase& picture, std::ostream* out) {
+    *out << picture.size.x << " x " << picture.size.y;
+}
+
+class ArenaPicture : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(ArenaPicture, IsStretchedOverTheWholeWindow) {
+    const PictureCase& picture = GetParam();
+    const ScratchDirectory scratch;
+    ASSERT_TRUE(sf::Image(picture.size, sf::Color(10, 120, 40)).saveToFile(ArenaPath));
+
+    testing::internal::CaptureStdout();
+    const Arena arena;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), picture.expectedOutput);
+
+    EXPECT_EQ(arena.texture.getSize(), picture.size);
+    EXPECT_FALSE(arena.texture.isSmooth());
+    ASSERT_TRUE(arena.sprite.has_value());
+    EXPECT_EQ(&arena.sprite->getTexture(), &arena.texture);
+    EXPECT_EQ(arena.sprite->getTextureRect(), sf::IntRect({0, 0}, sf::Vector2i(picture.size)));
+    EXPECT_FLOAT_EQ(arena.sprite->getScale().x, picture.expectedScale.x);
+    EXPECT_FLOAT_EQ(arena.sprite->getScale().y, picture.expectedScale.y);
+    EXPECT_EQ(arena.sprite->getPosition(), sf::Vector2f(0.f, 0.f));
+    EXPECT_EQ(arena.sprite->getOrigin(), sf::Vector2f(0.f, 0.f));
+    EXPECT_EQ(arena.sprite->getRotation(), sf::degrees(0.f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ArenaPicture,
+    testing::Values(
+        PictureCase{
+            {2000, 1400}, "Arena loaded successfully!\nArena size: 2000 x 1400\n", {0.5f, 0.5f}},
+        // Squeezed more across than down: the proportions are not kept.
+        PictureCase{{1920, 1080},
+                    "Arena loaded successfully!\nArena size: 1920 x 1080\n",
+                    {0.5208333f, 0.6481481f}},
+        PictureCase{{500, 350}, "Arena loaded successfully!\nArena size: 500 x 350\n", {2.f, 2.f}}),
+    [](const testing::TestParamInfo<PictureCase>& info) {
+        return std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
+    });
+
+struct UnusableCase {
+    const char* name;
+    void (*prepare)();
+};
+
+void PrintTo(const UnusableCase& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class UnusableArenaPicture : public testing::TestWithParam<UnusableCase> {};
+
+TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
+    const ScratchDirectory scratch;
+    GetParam().prepare();
+
+    testing::internal::CaptureStdout();
+    const Arena arena;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Could not load assets/arena.png\n");
+    EXPECT_FALSE(arena.sprite.has_value());
+    EXPECT_EQ(arena.texture.getSize(), sf::Vector2u(0, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableArenaPicture,
+    testing::Values(UnusableCase{"MissingFile", [] {}},
+                    UnusableCase{"NotAPicture",
+                                 [] { std::ofstream(ArenaPath) << "this is no picture\n"; }}),
+    [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.name); });
+
+} // namespace

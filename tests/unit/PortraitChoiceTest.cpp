@@ -1,0 +1,182 @@
+#include "screens/PortraitChoice.hpp"
+
+#include "app/Palette.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const sf::Color Backdrop{0, 0, 80};
+
+// The player's files live in a directory of the test's own, removed afterwards.
+class PortraitFiles : public testing::Test {
+protected:
+    PortraitFiles()
+        : directory(fs::temp_directory_path() /
+                    ("punching-game-portraits-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(directory);
+    }
+    ~PortraitFiles() override {
+        std::error_code ignored;
+        fs::remove_all(directory, ignored);
+    }
+
+    // A small picture with a different colour in every pixel, so any mix-up shows.
+    fs::path writePicture(const char* name, sf::Vector2u size, std::uint8_t seed) const {
+        sf::Image image(size);
+        for (unsigned y = 0; y < size.y; ++y)
+            for (unsigned x = 0; x < size.x; ++x)
+                image.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(seed + 40 * x),
+                                                 static_cast<std::uint8_t>(seed + 60 * y), seed));
+        const fs::path path = directory / name;
+        EXPECT_TRUE(image.saveToFile(path));
+        return path;
+    }
+
+    fs::path writeText(const char* name, const char* content) const {
+        const fs::path path = directory / name;
+        std::ofstream(path) << content;
+        return path;
+    }
+
+    sf::Texture preview;
+    bool imageLoaded = false;
+    Fighter fighter;
+    fs::path directory;
+};
+
+bool samePixels(const sf::Image& a, const sf::Image& b) {
+    return a.getSize() == b.getSize() &&
+           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y,
+                      b.getPixelsPtr());
+}
+
+// Both textures must hold exactly the picture in the file.
+void expectPortraitIs(const sf::Texture& preview, const Fighter& fighter, const fs::path& file) {
+    const sf::Image picture(file);
+    EXPECT_TRUE(samePixels(preview.copyToImage(), picture));
+    EXPECT_TRUE(samePixels(fighter.portraitTexture.copyToImage(), picture));
+}
+
+TEST_F(PortraitFiles, APictureGoesToThePreviewAndTheFighterAndRaisesBothFlags) {
+    const fs::path first = writePicture("first.png", {4, 3}, 7);
+    loadPortrait(first, preview, imageLoaded, fighter);
+    EXPECT_TRUE(imageLoaded);
+    EXPECT_TRUE(fighter.hasPortrait);
+    EXPECT_EQ(preview.getSize(), sf::Vector2u(4, 3));
+    EXPECT_EQ(fighter.portraitTexture.getSize(), sf::Vector2u(4, 3));
+    expectPortraitIs(preview, fighter, first);
+
+    const fs::path second = writePicture("second.png", {2, 5}, 101);
+    loadPortrait(second, preview, imageLoaded, fighter);
+    EXPECT_TRUE(imageLoaded);
+    EXPECT_TRUE(fighter.hasPortrait);
+    EXPECT_EQ(preview.getSize(), sf::Vector2u(2, 5));
+    expectPortraitIs(preview, fighter, second);
+}
+
+TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
+    const struct {
+        const char* name;
+        fs::path path;
+    } failures[] = {
+        {"missing file", directory / "gone.png"},
+        {"zero-byte file", writeText("empty.png", "")},
+        {"text named .png", writeText("notes.png", "no picture in here\n")},
+    };
+
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(std::string(failure.name) + ", no picture yet");
+        loadPortrait(failure.path, preview, imageLoaded, fighter);
+        EXPECT_FALSE(imageLoaded);
+        EXPECT_FALSE(fighter.hasPortrait);
+        EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(fighter.portraitTexture.getSize(), sf::Vector2u(0, 0));
+    }
+
+    const fs::path earlier = writePicture("earlier.png", {3, 3}, 50);
+    loadPortrait(earlier, preview, imageLoaded, fighter);
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(std::string(failure.name) + ", after an earlier picture");
+        loadPortrait(failure.path, preview, imageLoaded, fighter);
+        EXPECT_TRUE(imageLoaded);
+        EXPECT_TRUE(fighter.hasPortrait);
+        expectPortraitIs(preview, fighter, earlier);
+    }
+}
+
+// One canvas for every preview a case draws, with the circle's corner at (100, 100), so its
+// centre is (170, 170).
+class PortraitPreview : public testing::Test {
+protected:
+    sf::Image drawPreview(const sf::Texture* texture, bool loaded) {
+        target.clear(Backdrop);
+        drawPortraitPreview(target, texture, loaded, {100.f, 100.f});
+        target.display();
+        return target.getTexture().copyToImage();
+    }
+
+    sf::RenderTexture target{{400, 400}};
+};
+
+// Points just inside the circle's rim on all four sides, and its centre.
+const sf::Vector2u insideCircle[] = {{170, 170}, {104, 170}, {236, 170}, {170, 104}, {170, 236}};
+// The corners of the circle's bounding square, outside the circle itself.
+const sf::Vector2u outsideCircle[] = {{102, 102}, {238, 102}, {102, 238}, {238, 238}, {95, 170}};
+
+TEST_F(PortraitPreview, WithoutAPictureIsASkinToneCircleAtItsCorner) {
+    sf::Texture picture(sf::Image({10, 10}, sf::Color::Green));
+    const struct {
+        const char* name;
+        const sf::Texture* texture;
+        bool loaded;
+    } cases[] = {
+        {"nothing chosen", nullptr, false},
+        {"texture but flag down", &picture, false},
+        {"flag up but no texture", nullptr, true},
+    };
+    for (const auto& preview : cases) {
+        SCOPED_TRACE(preview.name);
+        const sf::Image drawn = drawPreview(preview.texture, preview.loaded);
+        for (const sf::Vector2u point : insideCircle)
+            EXPECT_EQ(drawn.getPixel(point), SkinTone) << point.x << ", " << point.y;
+        for (const sf::Vector2u point : outsideCircle)
+            EXPECT_EQ(drawn.getPixel(point), Backdrop) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(PortraitPreview, ShowsOnlyTheCentredSquareOfAPicture) {
+    const sf::Color margin = sf::Color::Red;
+    const sf::Color centre = sf::Color::Green;
+    // The margins beyond the centred square are red; only green may show in the circle.
+    const struct {
+        sf::Vector2u size;
+        sf::Vector2u squareCorner;
+    } pictures[] = {{{300, 200}, {50, 0}}, {{200, 300}, {0, 50}}};
+
+    for (const auto& shape : pictures) {
+        SCOPED_TRACE(std::to_string(shape.size.x) + " x " + std::to_string(shape.size.y));
+        sf::Image image(shape.size, margin);
+        for (unsigned y = 0; y < 200; ++y)
+            for (unsigned x = 0; x < 200; ++x)
+                image.setPixel({shape.squareCorner.x + x, shape.squareCorner.y + y}, centre);
+        const sf::Texture picture(image);
+
+        const sf::Image drawn = drawPreview(&picture, true);
+        for (const sf::Vector2u point : insideCircle)
+            EXPECT_EQ(drawn.getPixel(point), centre) << point.x << ", " << point.y;
+        for (const sf::Vector2u point : outsideCircle)
+            EXPECT_EQ(drawn.getPixel(point), Backdrop) << point.x << ", " << point.y;
+    }
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+#include "app/Palette.hpp"
+#include "app/WindowSettings.hpp"
+#include "screens/CharacterSelect.hpp"
+#include "screens/MainMenu.hpp"
+#include "screens/ScreenText.hpp"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The screens open their font relative to the working directory, so every case runs in a
+// directory of its own, with or without a copy of the game's assets.
+class ScratchDirectory {
+public:
+    enum class Assets { Copied, Missing };
+
+    explicit ScratchDirectory(Assets assets)
+        : previous(fs::current_path()),
+          path(fs::temp_directory_path() /
+               ("punching-game-screens-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(path);
+        if (assets == Assets::Copied)
+            fs::copy(fs::path(__FILE__).parent_path() / "../../assets", path / "assets",
+                     fs::copy_options::recursive);
+        fs::current_path(path);
+    }
+    ~ScratchDirectory() {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+private:
+    fs::path previous;
+    fs::path path;
+};
+
+template <typename Screen> sf::Image drawnFrame(const Screen& screen) {
+    sf::RenderTexture target({WindowWidth, WindowHeight});
+    screen.draw(target);
+    target.display();
+    return target.getTexture().copyToImage();
+}
+
+std::string describe(sf::Vector2f point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+// ---- Screen texts -------------------------------------------------------------------------
+
+TEST(ScreenText, AMissingFontIsReportedOnceAndAPresentOneSilently) {
+    {
+        const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
+        sf::Font font;
+        testing::internal::CaptureStdout();
+        openScreenFont(font);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "ERROR: Could not load assets/arial.ttf\n");
+    }
+    {
+        const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
+        sf::Font font;
+        testing::internal::CaptureStdout();
+        openScreenFont(font);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_FALSE(font.getInfo().family.empty());
+    }
+}
+
+TEST(ScreenText, CentringUsesHalfTheBoundsSizeWithoutTheirOffset) {
+    const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
+    sf::Font font;
+    openScreenFont(font);
+    sf::Text text(font, "", TextConstructionSize);
+    styleText(text, "FIGHT!", 34, sf::Color::White);
+    centreText(text, {500.f, 577.f});
+
+    const sf::FloatRect bounds = text.getLocalBounds();
+    ASSERT_GT(bounds.position.y, 0.f); // glyphs start below the line's top
+    EXPECT_EQ(text.getOrigin(), bounds.size / 2.f);
+    EXPECT_EQ(text.getPosition(), sf::Vector2f(500.f, 577.f));
+    EXPECT_EQ(text.getCharacterSize(), 34u);
+    EXPECT_EQ(text.getFillColor(), sf::Color::White);
+}
+
+TEST(Screens, AMissingFontIsReportedAndTheButtonsStillWork) {
+    const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
+    testing::internal::CaptureStdout();
+    MainMenu menu;
+    CharacterSelect select;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Could not load assets/arial.ttf\n"
+                                                      "ERROR: Could not load assets/arial.ttf\n");
+
+    // Drawing lays out every text of the screens, which must not trip over the missing font.
+    EXPECT_EQ(menu.choiceAt({350.f, 280.f}), MenuChoice::LocalFight);
+    menu.updateHover({400.f, 300.f});
+    EXPECT_EQ(drawnFrame(menu).getPixel({420, 300}), MenuButtonHoverGrey);
+    select.updateHover({100.f, 360.f});
+    EXPECT_EQ(drawnFrame(select).getPixel({210, 392}), Player1ButtonHover);
+}
+
+// ---- Main menu ----------------------------------------------------------------------------
+
+class MainMenuScreen : public testing::Test {
+protected:
+    MainMenuScreen() {
+        testing::internal::CaptureStdout();
+        menu.emplace();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    }
+
+    ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
+    std::optional<MainMenu> menu;
+};
+
+TEST_F(MainMenuScreen, AClickChoosesOnlyInsideTheHalfOpenButtonBounds) {
+    const struct {
+        sf::Vector2f point;
+        std::optional<MenuChoice> choice;
+    } cases[] = {
+        {{350.f, 280.f}, MenuChoice::LocalFight},
+        {{649.9f, 339.9f}, MenuChoice::LocalFight},
+        {{349.9f, 300.f}, std::nullopt},
+        {{650.f, 300.f}, std::nullopt},
+        {{400.f, 279.9f}, std::nullopt},
+        {{400.f, 340.f}, std::nullopt},
+        {{400.f, 350.f}, std::nullopt},
+        {{400.f, 359.9f}, std::nullopt},
+        {{350.f, 360.f}, MenuChoice::OnlineFight},
+        {{649.9f, 419.9f}, MenuChoice::OnlineFight},
+        {{400.f, 420.f}, std::nullopt},
+        {{400.f, 430.f}, std::nullopt},
+        {{400.f, 439.9f}, std::nullopt},
+        {{350.f, 440.f}, MenuChoice::Exit},
+        {{649.9f, 499.9f}, MenuChoice::Exit},
+        {{650.f, 470.f}, std::nullopt},
+        {{400.f, 500.f}, std::nullopt},
+    };
+    for (const auto& click : cases) {
+        EXPECT_EQ(menu->choiceAt(click.point), click.choice) << describe(click.point);
+    }
+}
+
+TEST_F(MainMenuScreen, OnlyTheButtonUnderThePointerLightsUp) {
+    // Pixels in each button's margin, clear of its label, and one of the bare background.
+    const sf::Vector2u localPixel{355, 285};
+    const sf::Vector2u onlinePixel{355, 365};
+    const sf::Vector2u exitPixel{355, 445};
+    const sf::Vector2u backgroundPixel{100, 600};
+    const sf::Color grey = MenuButtonGrey;
+    const sf::Color lit = MenuButtonHoverGrey;
+    const struct {
+        sf::Vector2f pointer;
+        sf::Color local, online, exit;
+    } cases[] = {
+        {{350.f, 280.f}, lit, grey, grey},  {{649.f, 339.f}, lit, grey, grey},
+        {{650.f, 300.f}, grey, grey, grey}, {{400.f, 340.f}, grey, grey, grey},
+        {{400.f, 360.f}, grey, lit, grey},  {{400.f, 430.f}, grey, grey, grey},
+        {{400.f, 499.f}, grey, grey, lit},  {{400.f, 500.f}, grey, grey, grey},
+        {{-10.f, -10.f}, grey, grey, grey},
+    };
+    // One menu for all cases: each pointer position must also put out the previous light.
+    for (const auto& hover : cases) {
+        SCOPED_TRACE(describe(hover.pointer));
+        menu->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*menu);
+        EXPECT_EQ(frame.getPixel(localPixel), hover.local);
+        EXPECT_EQ(frame.getPixel(onlinePixel), hover.online);
+        EXPECT_EQ(frame.getPixel(exitPixel), hover.exit);
+        EXPECT_EQ(frame.getPixel(backgroundPixel), MenuBackground);
+    }
+}
+
+TEST_F(MainMenuScreen, ButtonsAreDrawnOnExactlyTheirBounds) {
+    const sf::Image frame = drawnFrame(*menu);
+    for (const unsigned top : {280u, 360u, 440u}) {
+        SCOPED_TRACE(top);
+        EXPECT_EQ(frame.getPixel({350, top}), MenuButtonGrey);
+        EXPECT_EQ(frame.getPixel({649, top + 59}), MenuButtonGrey);
+        EXPECT_EQ(frame.getPixel({349, top}), MenuBackground);
+        EXPECT_EQ(frame.getPixel({650, top + 59}), MenuBackground);
+        EXPECT_EQ(frame.getPixel({400, top - 1}), MenuBackground);
+        EXPECT_EQ(frame.getPixel({400, top + 60}), MenuBackground);
+    }
+}
+
+// ---- Character select ---------------------------------------------------------------------
+
+class CharacterSelectScreen : public testing::Test {
+protected:
+    CharacterSelectScreen() {
+        testing::internal::CaptureStdout();
+        select.emplace();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    }
+
+    ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
+    std::optional<CharacterSelect> select;
+};
+
+TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
+    // The buttons' first and last pixels, clear of their labels.
+    const sf::Vector2u player1Pixels[] = {{100, 360}, {319, 424}};
+    const sf::Vector2u player2Pixels[] = {{670, 360}, {889, 424}};
+    const sf::Vector2u fightPixels[] = {{365, 540}, {634, 614}};
+    const struct {
+        sf::Vector2f pointer;
+        sf::Color player1, player2, fight;
+    } cases[] = {
+        {{100.f, 360.f}, Player1ButtonHover, Player2Red, FightButtonGreen},
+        {{319.f, 424.f}, Player1ButtonHover, Player2Red, FightButtonGreen},
+        {{320.f, 400.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{200.f, 425.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{99.f, 400.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{670.f, 360.f}, Player1Blue, Player2ButtonHover, FightButtonGreen},
+        {{890.f, 400.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{700.f, 359.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{365.f, 540.f}, Player1Blue, Player2Red, FightButtonHover},
+        {{634.f, 614.f}, Player1Blue, Player2Red, FightButtonHover},
+        {{635.f, 560.f}, Player1Blue, Player2Red, FightButtonGreen},
+        {{400.f, 615.f}, Player1Blue, Player2Red, FightButtonGreen},
+    };
+    // One screen for all cases: each pointer position must also put out the previous light.
+    for (const auto& hover : cases) {
+        SCOPED_TRACE(describe(hover.pointer));
+        select->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*select);
+        for (const sf::Vector2u pixel : player1Pixels)
+            EXPECT_EQ(frame.getPixel(pixel), hover.player1);
+        for (const sf::Vector2u pixel : player2Pixels)
+            EXPECT_EQ(frame.getPixel(pixel), hover.player2);
+        for (const sf::Vector2u pixel : fightPixels)
+            EXPECT_EQ(frame.getPixel(pixel), hover.fight);
+    }
+}
+
+TEST_F(CharacterSelectScreen, DrawsBothEmptyPreviewsOnTheDarkBackground) {
+    const sf::Image frame = drawnFrame(*select);
+    EXPECT_EQ(frame.getPixel({50, 650}), SelectBackground);
+    EXPECT_EQ(frame.getPixel({500, 300}), SelectBackground);
+
+    // Centre and the rims on both sides: player 2's circle sits right of its label's centre.
+    for (const unsigned centreX : {250u, 820u}) {
+        SCOPED_TRACE(centreX);
+        EXPECT_EQ(frame.getPixel({centreX, 250}), SkinTone);
+        EXPECT_EQ(frame.getPixel({centreX - 66, 250}), SkinTone);
+        EXPECT_EQ(frame.getPixel({centreX + 66, 250}), SkinTone);
+        EXPECT_EQ(frame.getPixel({centreX, 316}), SkinTone);
+        EXPECT_EQ(frame.getPixel({centreX - 75, 250}), SelectBackground);
+        EXPECT_EQ(frame.getPixel({centreX + 75, 250}), SelectBackground);
+        EXPECT_EQ(frame.getPixel({centreX, 325}), SelectBackground);
+    }
+}
+
+} // namespace
