@@ -291,13 +291,24 @@ def _dialog_window(game):
     return None
 
 
+def _dialog_top(dialog):
+    """The dialog's top strip, where GTK shows the location field."""
+    try:
+        width = dialog.get_geometry().width
+        return dialog.get_image(0, 0, width, 60, X.ZPixmap, 0xFFFFFFFF).data
+    except Exception:
+        return None
+
+
 def wait_dialog(game, timeout=TIMEOUT):
-    """Waits for the file dialog and gives it the pointer and the keyboard focus."""
+    """Waits for the file dialog to be drawn and gives it the pointer and the keyboard focus."""
     dialog = poll(lambda: _dialog_window(game), timeout, what="the file dialog")
+    poll(lambda: len(set((_dialog_top(dialog) or b"")[::4])) > 1, timeout,
+         what="the file dialog to be drawn")
     geometry = dialog.get_geometry()
     # Over the file list, away from the buttons and the places list (tooltips).
-    game._xdotool("mousemove", "--sync", geometry.x + geometry.width // 2,
-                  geometry.y + geometry.height // 2)
+    game.xvfb.x.screen().root.warp_pointer(geometry.x + geometry.width // 2,
+                                           geometry.y + geometry.height // 2)
     dialog.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
     game.xvfb.x.sync()
     return dialog
@@ -309,25 +320,36 @@ def wait_dialog_gone(game, timeout=TIMEOUT):
     game.move(990, 690)
 
 
-def choose_in_dialog(game, path, attempts=3):
-    """Picks `path` in the open dialog by typing it into the location field.
+def choose_in_dialog(game, path, timeout=TIMEOUT):
+    """Picks `path` in the open dialog by typing it into its location field (ctrl+L).
 
-    GTK's location field now and then drops a character typed while it is still opening, and
-    the dialog then stays open on a path that doesn't exist; the whole path is typed again.
+    GTK ignores Return in the location field for a moment after typing, while it looks the
+    path up, and keys typed while the field is still opening get lost. So Return is pressed
+    until the dialog closes, and the whole path is typed again now and then in case a
+    character went missing.
     """
-    wait_dialog(game)
-    for attempt in range(attempts):
-        game.key("ctrl+l")
-        game.key("ctrl+a")
-        game.type_text(path)
+    dialog = wait_dialog(game)
+    before = _dialog_top(dialog)
+    game.key("ctrl+l")
+    try:
+        poll(lambda: _dialog_top(dialog) != before, 5, what="the location field")
+    except AssertionError:
+        pass  # already open
+    deadline = time.monotonic() + timeout
+    attempt = 0
+    while True:
+        if attempt % 5 == 0:
+            game.key("ctrl+a")
+            game.type_text(path)
         game.key("Return")
         try:
-            wait_dialog_gone(game, timeout=TIMEOUT if attempt == attempts - 1 else 5)
-            return
+            poll(lambda: _dialog_window(game) is None, 1, what="the file dialog to close")
+            break
         except AssertionError:
-            if attempt == attempts - 1:
-                raise
-            wait_dialog(game)
+            if time.monotonic() > deadline:
+                raise AssertionError(f"the file dialog did not take {path}")
+        attempt += 1
+    wait_dialog_gone(game)
 
 
 def cancel_dialog(game):

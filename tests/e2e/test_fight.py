@@ -1,0 +1,265 @@
+"""The fight played through the real executable: the opening frame, walking in, landing punches,
+the knock-out and the arena backdrop."""
+
+import collections
+import os
+
+from PIL import Image
+
+from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, DARK_BLUE, DARK_RED, MENU_BACKGROUND,
+                         RED, SELECT_BACKGROUND, SKIN, FrameKeeper, GameTestCase, poll,
+                         save_frame)
+
+BLACK = (0, 0, 0)
+# Below both arms and above the part of the legs that shows: only the torsos cross this row.
+TORSO_ROW = 540
+TORSO_WIDTH = 55
+TORSO_RUN = 40  # a shorter run of a torso's colour on that row is something else
+BAR_ROW = 52
+BAR_WIDTH = 300
+PLAYER1_BAR = 80
+PLAYER2_BAR = 620
+# Where a right-facing extended arm crosses, clear of the resting arm, the head and the fist.
+PUNCH_ARM = (75, 488)
+CLICK_SPOT = (500, 650)  # a left click anywhere punches; this one is clear of the fighters
+PUNCH_TIMEOUT = 2.0  # a press inside the previous punch's cooldown is ignored: press again
+
+# Before each punch after the first the puncher steps back this far out of reach and walks in
+# again: the walk takes longer than the cooldown, which the game shows no sign of.
+BACK_OFF = 40
+
+# How a player closes in and punches. `reach`: the punch lands only while the gap between the
+# two x positions is less than this.
+Side = collections.namedtuple("Side", "name walk_key back_key reach target_bar punch")
+PLAYER1 = Side("player 1", "d", "a", 125, PLAYER2_BAR, lambda game: game.click(*CLICK_SPOT))
+PLAYER2 = Side("player 2", "Left", "Right", 120, PLAYER1_BAR,
+               lambda game: game.key("Control_R"))
+
+
+def torso_left(at, colour):
+    """The x of the torso drawn in `colour`, from its left edge on TORSO_ROW; None if absent."""
+    run = 0
+    for x in range(at.size[0]):
+        run = run + 1 if at(x, TORSO_ROW) == colour else 0
+        if run == TORSO_RUN:
+            return x - TORSO_RUN + 1
+    return None
+
+
+def positions(at):
+    return torso_left(at, BLUE), torso_left(at, RED)
+
+
+def bar_length(at, left):
+    length = 0
+    while length < BAR_WIDTH and at(left + length, BAR_ROW) == BAR_FILL:
+        length += 1
+    return length
+
+
+def wait_still(frames):
+    """Waits until neither fighter moves between two frames 0.1 s apart; returns (x1, x2)."""
+    previous = [None]
+
+    def check():
+        now = positions(frames.pixels())
+        still = None not in now and now == previous[0]
+        previous[0] = now
+        return now if still else None
+
+    return poll(check, interval=0.1, what="both fighters to stand still")
+
+
+def gap(fighters):
+    one, two = fighters
+    return None if one is None or two is None else two - one
+
+
+class FightTest(GameTestCase):
+    def enter_fight(self):
+        game = self.start_game()
+        frames = FrameKeeper(game)
+        frames.wait_pixels({(10, 10): MENU_BACKGROUND})
+        game.key("1")
+        frames.wait_pixels({(10, 10): SELECT_BACKGROUND})
+        game.click(500, 577)
+        frames.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        return game, frames
+
+    def walk(self, game, frames, key, done, what):
+        """Holds `key` until done(gap) holds; returns (x1, x2) once both stand still."""
+        def arrived():
+            now = gap(positions(frames.pixels()))
+            return now is not None and done(now)
+
+        game.key_down(key)
+        try:
+            poll(arrived, interval=0.005, what=what)  # fast: each frame walks 5 px
+        finally:
+            game.key_up(key)
+        return wait_still(frames)
+
+    def close_in(self, game, frames, side, back_off):
+        """Walks `side` well inside its reach, first out of it when `back_off`; returns (x1, x2)."""
+        one, two = wait_still(frames)
+        far, near = side.reach + BACK_OFF, side.reach - 20
+        if back_off and two - one < far:
+            one, two = self.walk(game, frames, side.back_key, lambda g: g >= far,
+                                 f"{side.name} to step back")
+        if two - one >= near:
+            # Overshooting does no harm: the walker only pushes the other fighter ahead.
+            one, two = self.walk(game, frames, side.walk_key, lambda g: g < near,
+                                 f"{side.name} to walk in")
+        self.assertTrue(0 < two - one < side.reach, f"fighters at {one} and {two}")
+        return one, two
+
+    def land_punch(self, game, frames, side, back_off=False, attempts=5):
+        """Closes in and punches until the opponent's bar gets shorter.
+
+        Returns the fighters' x positions at the punch and the first frame showing the hit."""
+        before = bar_length(frames.pixels(), side.target_bar)
+
+        def shorter():
+            at = frames.pixels()
+            return at if bar_length(at, side.target_bar) < before else None
+
+        for attempt in range(attempts):
+            self.assertTrue(game.running(), f"the game ended with a bar {before} px long")
+            one, two = self.close_in(game, frames, side, back_off or attempt > 0)
+            side.punch(game)
+            try:
+                return one, two, poll(shorter, timeout=PUNCH_TIMEOUT, interval=0.005,
+                                      what=f"{side.name}'s punch to land")
+            except AssertionError:
+                continue
+        self.fail(f"{side.name}'s punches never landed")
+
+    def save_punch_picture(self, game, frames, frame):
+        """Saves a frame with player 1's arm stretched out, for the README."""
+
+        def punching(at):
+            one = torso_left(at, BLUE)
+            return one is not None and at(one + PUNCH_ARM[0], PUNCH_ARM[1]) == BLUE
+
+        def punching_frame():
+            at = frames.pixels()
+            return at if punching(at) else None
+
+        for _ in range(5):
+            if punching(frame):
+                save_frame(frame, "fight")
+                return
+            # The hit was over before a frame was caught, or the other fighter hid the arm:
+            # punch again, into the air if need be.
+            game.click(*CLICK_SPOT)
+            try:
+                frame = poll(punching_frame, timeout=PUNCH_TIMEOUT, interval=0.005,
+                             what="an extended arm")
+            except AssertionError:
+                pass
+        self.fail("never caught player 1 mid-punch")
+
+    def test_opening_frame_full_bars_and_fighters_facing_each_other(self):
+        game, frames = self.enter_fight()
+        at = frames.wait_pixels({
+            (80, BAR_ROW): BAR_FILL, (230, BAR_ROW): BAR_FILL, (379, BAR_ROW): BAR_FILL,
+            (620, BAR_ROW): BAR_FILL, (770, BAR_ROW): BAR_FILL, (919, BAR_ROW): BAR_FILL,
+            (227, TORSO_ROW): BLUE, (218, 565): DARK_BLUE, (240, 565): DARK_BLUE,
+            (227, 455): SKIN, (289, 500): SKIN,
+            (727, TORSO_ROW): RED, (718, 565): DARK_RED, (740, 565): DARK_RED,
+            (727, 455): SKIN, (666, 500): SKIN,
+        })
+        # Nobody's fist on the side turned away from the opponent.
+        self.assertNotIn(at(166, 500), (SKIN, BLUE))
+        self.assertNotIn(at(789, 500), (SKIN, RED))
+        self.assertEqual(positions(at), (200, 700))
+
+    def test_player1_walks_in_and_a_left_click_lands(self):
+        game, frames = self.enter_fight()
+        one, two, hit = self.land_punch(game, frames, PLAYER1)
+        self.assertEqual(
+            {p: hit(*p) for p in [(379, BAR_ROW), (889, BAR_ROW), (891, BAR_ROW)]},
+            {(379, BAR_ROW): BAR_FILL, (889, BAR_ROW): BAR_FILL,
+             (891, BAR_ROW): BAR_BACKGROUND})
+        self.assertEqual(bar_length(hit, PLAYER2_BAR), 270)
+        # Knocked away to the right, about 70 px (more when frames come late), while player 1
+        # stays put.
+        one_after, two_after = wait_still(frames)
+        self.assertEqual(one_after, one)
+        self.assertTrue(65 <= two_after - two <= 120, f"player 2 slid from {two} to {two_after}")
+        self.save_punch_picture(game, frames, hit)
+
+    def test_player2_walks_in_and_right_control_lands(self):
+        game, frames = self.enter_fight()
+        one, two, hit = self.land_punch(game, frames, PLAYER2)
+        self.assertEqual(
+            {p: hit(*p) for p in [(349, BAR_ROW), (351, BAR_ROW), (919, BAR_ROW)]},
+            {(349, BAR_ROW): BAR_FILL, (351, BAR_ROW): BAR_BACKGROUND,
+             (919, BAR_ROW): BAR_FILL})
+        self.assertEqual(bar_length(hit, PLAYER1_BAR), 270)
+        one_after, two_after = wait_still(frames)
+        self.assertEqual(two_after, two)
+        self.assertTrue(65 <= one - one_after <= 120, f"player 1 slid from {one} to {one_after}")
+
+    def test_tenth_landed_punch_ends_the_program_on_an_empty_bar(self):
+        game, frames = self.enter_fight()
+        lengths = [bar_length(frames.pixels(), PLAYER1_BAR)]
+        while lengths[-1] > 0:
+            hit = self.land_punch(game, frames, PLAYER2, back_off=len(lengths) > 1)[2]
+            lengths.append(bar_length(hit, PLAYER1_BAR))
+        self.assertEqual(lengths, list(range(300, -1, -30)))
+        self.assertEqual(game.wait_exit(), 0)
+        last = frames.pixels()
+        self.assertEqual(
+            {p: last(*p) for p in [(80, BAR_ROW), (379, BAR_ROW), (919, BAR_ROW)]},
+            {(80, BAR_ROW): BAR_BACKGROUND, (379, BAR_ROW): BAR_BACKGROUND,
+             (919, BAR_ROW): BAR_FILL})
+        # The frame of the knock-out itself: player 2's arm is still stretched out (to the left:
+        # the arm's spot mirrored about the torso).
+        two = torso_left(last, RED)
+        self.assertEqual(last(two + TORSO_WIDTH - PUNCH_ARM[0], PUNCH_ARM[1]), RED)
+
+    def test_missing_arena_fights_on_black_and_reports_it(self):
+        if os.path.exists(self.asset("arena.png")):
+            os.remove(self.asset("arena.png"))
+        game, frames = self.enter_fight()
+        frames.wait_pixels({
+            (10, 10): BLACK, (500, BAR_ROW): BLACK, (450, 500): BLACK, (990, 690): BLACK,
+            (379, BAR_ROW): BAR_FILL, (919, BAR_ROW): BAR_FILL, (227, 455): SKIN,
+        })
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), ["ERROR: Could not load assets/arena.png"])
+
+    def test_arena_picture_is_stretched_over_the_window(self):
+        # A 4 x 2 picture of eight colours: each pixel becomes a 250 x 350 block, sharp-edged.
+        def colour(column, row):
+            return (40 + 50 * column, 20 + 100 * row, 90)
+
+        picture = Image.new("RGB", (4, 2))
+        for column in range(4):
+            for row in range(2):
+                picture.putpixel((column, row), colour(column, row))
+        picture.save(self.asset("arena.png"))
+        expected = {}
+        for y, row in [(200, 0), (650, 1)]:
+            for x in [0, 249, 250, 499, 500, 749, 750, 999]:
+                expected[(x, y)] = colour(x // 250, row)
+        for y in [0, 349, 350, 699]:
+            expected[(100, y)] = colour(0, y // 350)
+        game, frames = self.enter_fight()
+        frames.wait_pixels(expected)
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), ["Arena loaded successfully!", "Arena size: 4 x 2"])
+
+    def test_shipped_arena_loads_and_reports_its_size(self):
+        if not os.path.exists(self.asset("arena.png")):
+            self.skipTest("no assets/arena.png in the checkout yet")
+        with Image.open(self.asset("arena.png")) as picture:
+            width, height = picture.size
+        game, frames = self.enter_fight()
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(),
+                         ["Arena loaded successfully!", f"Arena size: {width} x {height}"])
