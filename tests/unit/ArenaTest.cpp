@@ -1,40 +1,17 @@
 #include "fight/Arena.hpp"
 
+#include "tests/unit/ScratchDirectory.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The arena reads its picture relative to the working directory, so every case runs in an
-// empty directory of its own and puts there only the picture it needs.
-class ScratchDirectory {
-public:
-    ScratchDirectory()
-        : previous(fs::current_path()),
-          path(fs::temp_directory_path() /
-               ("punching-game-arena-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path / "assets");
-        fs::current_path(path);
-    }
-    ~ScratchDirectory() {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    fs::path previous;
-    fs::path path;
-};
 
 struct PictureCase {
     sf::Vector2u size;
@@ -50,7 +27,7 @@ class ArenaPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(ArenaPicture, IsStretchedOverTheWholeWindow) {
     const PictureCase& picture = GetParam();
-    const ScratchDirectory scratch;
+    const ScratchDirectory scratch(ScratchDirectory::Assets::Empty);
     ASSERT_TRUE(sf::Image(picture.size, sf::Color(10, 120, 40)).saveToFile(ArenaPath));
 
     testing::internal::CaptureStdout();
@@ -95,7 +72,7 @@ void PrintTo(const UnusableCase& file, std::ostream* out) {
 class UnusableArenaPicture : public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
-    const ScratchDirectory scratch;
+    const ScratchDirectory scratch(ScratchDirectory::Assets::Empty);
     GetParam().prepare();
 
     testing::internal::CaptureStdout();

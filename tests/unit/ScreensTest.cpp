@@ -3,47 +3,18 @@
 #include "screens/CharacterSelect.hpp"
 #include "screens/MainMenu.hpp"
 #include "screens/ScreenText.hpp"
+#include "tests/unit/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The screens open their font relative to the working directory, so every case runs in a
-// directory of its own, with or without a copy of the game's assets.
-class ScratchDirectory {
-public:
-    enum class Assets { Copied, Missing };
-
-    explicit ScratchDirectory(Assets assets)
-        : previous(fs::current_path()),
-          path(fs::temp_directory_path() /
-               ("punching-game-screens-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path);
-        if (assets == Assets::Copied)
-            fs::copy(fs::path(__FILE__).parent_path() / "../../assets", path / "assets",
-                     fs::copy_options::recursive);
-        fs::current_path(path);
-    }
-    ~ScratchDirectory() {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-private:
-    fs::path previous;
-    fs::path path;
-};
 
 template <typename Screen> sf::Image drawnFrame(const Screen& screen) {
     sf::RenderTexture target({WindowWidth, WindowHeight});
