@@ -17,9 +17,15 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
+bool initialiseGtk() {
+    // The game's locale stays as it was; GTK would otherwise switch it on its first use.
+    gtk_disable_setlocale();
+    return gtk_init_check(nullptr, nullptr);
+}
+
 bool gtkReady() {
     // Initialised once, on the first dialog; without a display every choice is a cancel.
-    static const bool ready = gtk_init_check(nullptr, nullptr);
+    static const bool ready = initialiseGtk();
     return ready;
 }
 
