@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Measures the game against the floor program (a bare SFML window with the game's settings) and
+# prints one table: CPU per second on each screen, start-up, peak memory, frames per second and
+# the Google Benchmark figures, each the median of several runs. Takes several minutes.
+# Arguments go to tests/benchmarks/window_figures.py: --runs N, --seconds S, --no-portraits.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/buildenv.sh"
+decide_build_mode
+in_buildenv bash -c '
+  set -e
+  cmake --preset release >/dev/null
+  cmake --build --preset release --parallel "$(nproc)" \
+    --target punching-game punching-game-floor punching-game-benchmarks >&2
+  exec python3 tests/benchmarks/window_figures.py \
+    --game build/release/punching-game \
+    --floor build/release/tests/benchmarks/punching-game-floor \
+    --benchmarks build/release/tests/benchmarks/punching-game-benchmarks "$@"' _ "$@"
