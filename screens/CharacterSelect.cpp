@@ -21,20 +21,14 @@ void lightIfUnder(sf::RectangleShape& button, sf::Vector2f pointer, sf::Color ho
     button.setFillColor(button.getGlobalBounds().contains(pointer) ? hover : normal);
 }
 
-void drawCentredText(sf::RenderTarget& target, const sf::Font& font, const char* string,
-                     unsigned characterSize, sf::Color colour, sf::Vector2f centre) {
-    sf::Text text(font, "", TextConstructionSize);
-    styleText(text, string, characterSize, colour);
-    centreText(text, centre);
-    target.draw(text);
-}
-
 } // namespace
 
 CharacterSelect::CharacterSelect()
     : player1ButtonText(font, "", TextConstructionSize),
       player2ButtonText(font, "", TextConstructionSize),
-      fightButtonText(font, "", TextConstructionSize), titleText(font, "", TextConstructionSize) {
+      fightButtonText(font, "", TextConstructionSize), titleText(font, "", TextConstructionSize),
+      player1Label(font, "", TextConstructionSize), player2Label(font, "", TextConstructionSize),
+      hintText(font, "", TextConstructionSize) {
     openScreenFont(font);
     styleText(titleText, "CHARACTER SELECT", SelectTitleSize, sf::Color::White);
     centreText(titleText, SelectTitleCentre);
@@ -50,6 +44,14 @@ CharacterSelect::CharacterSelect()
     centreText(player1ButtonText, Player1ButtonTextCentre);
     centreText(player2ButtonText, Player2ButtonTextCentre);
     centreText(fightButtonText, FightButtonTextCentre);
+
+    // Laid out once: shaping a text is the dearest part of drawing this screen.
+    styleText(player1Label, "PLAYER 1", PlayerLabelSize, Player1LabelColour);
+    centreText(player1Label, Player1LabelCentre);
+    styleText(player2Label, "PLAYER 2", PlayerLabelSize, Player2LabelColour);
+    centreText(player2Label, Player2LabelCentre);
+    styleText(hintText, "IMAGE OPTIONAL - YOU CAN FIGHT WITHOUT ONE", HintSize, HintColour);
+    centreText(hintText, HintCentre);
 }
 
 void CharacterSelect::updateHover(sf::Vector2f pointer) {
@@ -61,10 +63,8 @@ void CharacterSelect::updateHover(sf::Vector2f pointer) {
 void CharacterSelect::draw(sf::RenderTarget& target) const {
     target.clear(SelectBackground);
     target.draw(titleText);
-    drawCentredText(target, font, "PLAYER 1", PlayerLabelSize, Player1LabelColour,
-                    Player1LabelCentre);
-    drawCentredText(target, font, "PLAYER 2", PlayerLabelSize, Player2LabelColour,
-                    Player2LabelCentre);
+    target.draw(player1Label);
+    target.draw(player2Label);
     drawPortraitPreview(target, player1ImageLoaded ? &player1Preview : nullptr, player1ImageLoaded,
                         Player1PreviewPosition);
     drawPortraitPreview(target, player2ImageLoaded ? &player2Preview : nullptr, player2ImageLoaded,
@@ -75,8 +75,7 @@ void CharacterSelect::draw(sf::RenderTarget& target) const {
     target.draw(player1ButtonText);
     target.draw(player2ButtonText);
     target.draw(fightButtonText);
-    drawCentredText(target, font, "IMAGE OPTIONAL - YOU CAN FIGHT WITHOUT ONE", HintSize,
-                    HintColour, HintCentre);
+    target.draw(hintText);
 }
 
 bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& player2) {

@@ -67,4 +67,7 @@ private:
     sf::Texture player2Preview;
     bool player1ImageLoaded = false;
     bool player2ImageLoaded = false;
+    sf::Text player1Label;
+    sf::Text player2Label;
+    sf::Text hintText;
 };

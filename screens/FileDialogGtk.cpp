@@ -1,7 +1,13 @@
-#include "screens/FileDialog.hpp"
-
+// The open-file dialog on Linux, as a small program of its own: the game starts it and waits
+// for it, so GTK and everything it loads and caches never enter the game's process. It writes
+// the chosen file's path, exactly as the file system gave it, to standard output and exits 0;
+// a cancelled dialog writes nothing. Without a display it exits 1.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <gtk/gtk.h>
 #include <string>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -17,18 +23,6 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
-bool initialiseGtk() {
-    // The game's locale stays as it was; GTK would otherwise switch it on its first use.
-    gtk_disable_setlocale();
-    return gtk_init_check(nullptr, nullptr);
-}
-
-bool gtkReady() {
-    // Initialised once, on the first dialog; without a display every choice is a cancel.
-    static const bool ready = initialiseGtk();
-    return ready;
-}
-
 void finishPendingEvents() {
     while (gtk_events_pending())
         gtk_main_iteration();
@@ -36,9 +30,11 @@ void finishPendingEvents() {
 
 } // namespace
 
-std::filesystem::path chooseImageFile() {
-    if (!gtkReady())
-        return {};
+int main() {
+    // The dialog goes when the game goes, whatever ends it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (!gtk_init_check(nullptr, nullptr))
+        return 1;
 
     GtkWidget* dialog =
         gtk_file_chooser_dialog_new("Open", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
@@ -57,16 +53,19 @@ std::filesystem::path chooseImageFile() {
     gtk_file_chooser_add_filter(chooser, all);
     gtk_file_chooser_set_filter(chooser, images);
 
-    std::filesystem::path chosen;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
-        // The name in the file system's own encoding, whatever it is.
-        if (gchar* name = gtk_file_chooser_get_filename(chooser)) {
-            chosen = std::filesystem::path(name);
-            g_free(name);
-        }
-    }
+    gchar* chosen = nullptr;
+    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
+        chosen = gtk_file_chooser_get_filename(chooser);
     gtk_widget_destroy(dialog);
     // Let the dialog vanish from the screen before the game draws again.
     finishPendingEvents();
-    return chosen;
+
+    int status = 0;
+    if (chosen != nullptr) {
+        const std::size_t length = std::strlen(chosen);
+        if (std::fwrite(chosen, 1, length, stdout) != length || std::fflush(stdout) != 0)
+            status = 1;
+        g_free(chosen);
+    }
+    return status;
 }
