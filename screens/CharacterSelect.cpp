@@ -3,6 +3,7 @@
 #include "app/Palette.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "screens/ScreenText.hpp"
+#include "screens/ViewMapping.hpp"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -94,7 +95,7 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
                 if (click->button != sf::Mouse::Button::Left)
                     continue;
                 // One point for all three tests, also after a dialog has come and gone.
-                const sf::Vector2f point = window.mapPixelToCoords(click->position);
+                const sf::Vector2f point = windowPixelToView(window, click->position);
                 if (player1Button.getGlobalBounds().contains(point))
                     choosePortrait(player1Preview, player1ImageLoaded, player1);
                 if (player2Button.getGlobalBounds().contains(point))
@@ -104,7 +105,7 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
             }
         }
 
-        updateHover(window.mapPixelToCoords(sf::Mouse::getPosition(window)));
+        updateHover(windowPixelToView(window, sf::Mouse::getPosition(window)));
         draw(window);
         window.display();
         if (!window.isOpen())

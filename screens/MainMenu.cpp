@@ -1,6 +1,7 @@
 #include "screens/MainMenu.hpp"
 
 #include "screens/ScreenText.hpp"
+#include "screens/ViewMapping.hpp"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
@@ -69,7 +70,7 @@ MenuChoice MainMenu::run(sf::RenderWindow& window) {
     while (true) {
         // Pointer positions go through the view so that the buttons react where they are
         // drawn, also after the window has been resized.
-        updateHover(window.mapPixelToCoords(sf::Mouse::getPosition(window)));
+        updateHover(windowPixelToView(window, sf::Mouse::getPosition(window)));
 
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>()) {
@@ -86,7 +87,7 @@ MenuChoice MainMenu::run(sf::RenderWindow& window) {
                     choice = MenuChoice::Exit;
             } else if (const auto* click = event->getIf<sf::Event::MouseButtonPressed>()) {
                 if (click->button == sf::Mouse::Button::Left)
-                    choice = choiceAt(window.mapPixelToCoords(click->position));
+                    choice = choiceAt(windowPixelToView(window, click->position));
             }
             if (choice) {
                 if (*choice == MenuChoice::Exit)

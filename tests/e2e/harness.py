@@ -420,3 +420,11 @@ def save_frame(at, name):
     path = os.path.join(ARTIFACTS, name + ".png")
     image.save(path)
     return path
+
+
+def park_pointer(xvfb):
+    """Puts the pointer in the screen's far corner, e.g. before a second game starts on the
+    same display: a move to where the pointer already is (start_game's) makes xdotool's
+    `mousemove --sync` wait for many seconds for motion that never comes."""
+    xvfb.x.screen().root.warp_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
+    xvfb.x.sync()

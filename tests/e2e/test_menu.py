@@ -1,0 +1,154 @@
+"""The main menu: its look, its buttons and keys, and the ways out of the game."""
+
+import contextlib
+import time
+
+from Xlib import X
+
+from e2e.harness import (MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, SELECT_BACKGROUND,
+                         TIMEOUT, GameTestCase, park_pointer)
+
+# A pixel of each button clear of its label.
+LOCAL_FIGHT = (355, 285)
+ONLINE_FIGHT = (355, 365)
+EXIT = (355, 445)
+
+
+def buttons(hovered=None):
+    return {probe: MENU_BUTTON_HOVER if probe == hovered else MENU_BUTTON
+            for probe in (LOCAL_FIGHT, ONLINE_FIGHT, EXIT)}
+
+
+def leave_and_watch(game, leave, timeout=TIMEOUT):
+    """Does `leave`, then samples the window's corner pixel until the game exits; returns the
+    colours seen there."""
+    root = game.xvfb.x.screen().root
+    left, top, _, _ = game.geometry()
+    leave(game)
+    seen = set()
+    deadline = time.monotonic() + timeout
+    while game.running():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"the game did not exit within {timeout:.0f} s")
+        data = root.get_image(left + 10, top + 10, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        seen.add((data[2], data[1], data[0]))
+        time.sleep(0.002)
+    return seen
+
+
+class MainMenuTest(GameTestCase):
+    def open_menu(self):
+        game = self.start_game()
+        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons()})
+        return game
+
+    @contextlib.contextmanager
+    def menu(self):
+        """A game of its own for one case, gone before the next case starts its own."""
+        game = self.open_menu()
+        try:
+            yield game
+        finally:
+            game.stop()
+            park_pointer(self.xvfb)
+
+    def assert_still_on_menu(self, game):
+        """Two hover changes after an input: the menu went on and is still showing."""
+        self.assertTrue(game.running(), "the game has ended")
+        game.move(520, 395)
+        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons(hovered=ONLINE_FIGHT)})
+        game.move(990, 690)
+        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons()})
+
+    def test_background_and_buttons(self):
+        game = self.open_menu()
+        game.wait_pixels({(990, 690): MENU_BACKGROUND, (500, 350): MENU_BACKGROUND,
+                          (500, 430): MENU_BACKGROUND, (649, 499): MENU_BUTTON,
+                          (650, 499): MENU_BACKGROUND, (649, 500): MENU_BACKGROUND})
+        game.screenshot("menu")
+
+    def test_buttons_light_up_on_their_half_open_bounds(self):
+        game = self.open_menu()
+        # Pointer position, the button lit there (None: none).
+        cases = [((350, 280), LOCAL_FIGHT), ((650, 300), None), ((649, 339), LOCAL_FIGHT),
+                 ((400, 340), None), ((500, 390), ONLINE_FIGHT), ((500, 350), None),
+                 ((500, 470), EXIT), ((500, 430), None), ((349, 470), None),
+                 ((350, 499), EXIT), ((500, 500), None)]
+        for pointer, lit in cases:
+            with self.subTest(pointer=pointer):
+                # From another button lit first, so that the frame asked for is a new one.
+                other = (ONLINE_FIGHT, (520, 395)) if lit != ONLINE_FIGHT else (EXIT, (520, 475))
+                game.move(*other[1])
+                game.wait_pixels(buttons(hovered=other[0]))
+                game.move(*pointer)
+                game.wait_pixels(buttons(hovered=lit))
+
+    def test_ways_out_end_with_status_0_and_show_nothing_more(self):
+        ways = {
+            "key 2": lambda game: game.key("2"),
+            "key 3": lambda game: game.key("3"),
+            "click on EXIT": lambda game: game.click(500, 470),
+            "click on EXIT's first pixel": lambda game: game.click(350, 440),
+            "click on ONLINE FIGHT": lambda game: game.click(500, 390),
+            "close request": lambda game: game.close(),
+        }
+        for name, leave in ways.items():
+            with self.subTest(way=name), self.menu() as game:
+                seen = leave_and_watch(game, leave)
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertNotIn(SELECT_BACKGROUND, seen)
+
+    def test_local_fight_leads_to_character_select(self):
+        ways = {
+            "key 1": lambda game: game.key("1"),
+            "click on LOCAL FIGHT": lambda game: game.click(500, 310),
+            "click on its first pixel": lambda game: game.click(350, 280),
+            "click on its last pixel": lambda game: game.click(649, 339),
+        }
+        for name, choose in ways.items():
+            with self.subTest(way=name), self.menu() as game:
+                choose(game)
+                game.wait_pixel(10, 10, SELECT_BACKGROUND)
+
+    def test_other_input_does_nothing(self):
+        clicks = [((500, 340), 1), ((500, 359), 1), ((500, 420), 1), ((500, 439), 1),
+                  ((650, 300), 1), ((400, 340), 1), ((349, 470), 1), ((500, 500), 1),
+                  ((500, 310), 3), ((500, 310), 2), ((500, 470), 3), ((500, 470), 2)]
+        inputs = [(f"button {button} at {point}",
+                   lambda game, p=point, b=button: game.click(*p, button=b))
+                  for point, button in clicks]
+        # Keypad digits are other keys than the main row's.
+        inputs += [(f"key {key}", lambda game, k=key: game.key(k))
+                   for key in ("Escape", "Return", "space", "KP_1", "KP_2", "KP_3", "4")]
+        game = None
+        for name, send in inputs:
+            with self.subTest(input=name):
+                if game is None:
+                    game = self.open_menu()
+                try:
+                    send(game)
+                    self.assert_still_on_menu(game)
+                except BaseException:
+                    # Gone off the menu: the next input gets a fresh game.
+                    game.stop()
+                    park_pointer(self.xvfb)
+                    game = None
+                    raise
+        game = game or self.open_menu()
+        game.key("1")
+        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+
+    def test_after_a_resize_a_click_on_the_drawn_exit_exits(self):
+        # Window size, a pixel of the stretched EXIT button clear of its label, a point on it
+        # that lies outside the button's rectangle at the original size.
+        cases = [((1250, 700), (800, 445), (750, 470)), ((500, 350), (180, 225), (250, 235))]
+        for size, probe, point in cases:
+            with self.subTest(size=size), self.menu() as game:
+                game.resize(*size)
+                # The scene is stretched over the new size: the game has taken the resize.
+                game.wait_pixels({probe: MENU_BUTTON, (size[0] - 5, size[1] - 5): MENU_BACKGROUND})
+                game.move(*point)
+                game.wait_pixel(*probe, MENU_BUTTON_HOVER)
+                # A pixel aside: a move to where the pointer already is stalls xdotool.
+                game.click(point[0] + 1, point[1])
+                self.assertEqual(game.wait_exit(), 0)

@@ -1,0 +1,223 @@
+"""The character select screen, with portraits picked in the real open-file dialog."""
+
+import os
+
+from PIL import Image, ImageDraw
+
+from e2e.harness import (BLUE, MENU_BACKGROUND, RED, SELECT_BACKGROUND, SKIN, GameTestCase,
+                         _dialog_window, cancel_dialog, choose_in_dialog, park_pointer)
+
+MARGIN = (255, 0, 255)
+TEAL = (0, 200, 200)
+YELLOW = (255, 220, 0)
+
+CHOOSE_P1 = (210, 392)
+CHOOSE_P2 = (780, 392)
+FIGHT = (500, 577)
+
+# Points inside the left preview circle (centre (250, 250), radius 70): the centre and four
+# near the rim, where a picture that isn't cut to its centre square would show its margins.
+LEFT_PREVIEW = [(250, 250), (184, 250), (316, 250), (250, 184), (250, 316)]
+RIGHT_PREVIEW = [(820, 250), (754, 250), (886, 250), (820, 184), (820, 316)]
+# The same for player 1's head in the fight (centre (227.5, 460), radius 25).
+PLAYER1_HEAD = [(227, 460), (205, 460), (249, 460), (227, 439), (227, 481)]
+PLAYER2_HEAD = [(727, 460), (705, 460), (749, 460)]
+
+# Button: a pixel of it clear of its label, its hover and resting colours.
+BUTTONS = {
+    "player1Button": ((105, 365), (50, 140, 240), BLUE),
+    "player2Button": ((675, 365), (240, 70, 70), RED),
+    "fightButton": ((370, 545), (60, 230, 100), (40, 200, 80)),
+}
+
+
+def make_picture(path, size, centre, margin=MARGIN, face=False):
+    """A picture whose centred square is `centre` and whose margins are `margin`; a face drawn
+    on the square keeps clear of the points that the tests look at."""
+    width, height = size
+    side = min(width, height)
+    image = Image.new("RGB", size, margin)
+    left, top = (width - side) // 2, (height - side) // 2
+    image.paste(centre, (left, top, left + side, top + side))
+    if face:
+        draw = ImageDraw.Draw(image)
+        dark = (20, 20, 40)
+        for eye_x in (0.32, 0.68):
+            cx, cy, r = left + eye_x * side, top + 0.35 * side, 0.06 * side
+            draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=dark)
+        draw.rectangle((left + 0.3 * side, top + 0.68 * side, left + 0.7 * side,
+                        top + 0.74 * side), fill=dark)
+    image.save(path)
+    return path
+
+
+def coloured(points, colour):
+    return {point: colour for point in points}
+
+
+class CharacterSelectTest(GameTestCase):
+    def open_select(self):
+        game = self.start_game()
+        game.wait_pixel(10, 10, MENU_BACKGROUND)
+        game.key("1")
+        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        return game
+
+    def buttons_resting(self, **hovered):
+        return {probe: hover if hovered.get(name) else normal
+                for name, (probe, hover, normal) in BUTTONS.items()}
+
+    def assert_still_responsive(self, game):
+        """Two hover changes after an input: the screen went on and is still this one."""
+        self.assertTrue(game.running(), "the game has ended")
+        game.move(*BUTTONS["player2Button"][0])
+        game.wait_pixels({**self.buttons_resting(player2Button=True),
+                          (10, 10): SELECT_BACKGROUND})
+        game.move(990, 690)
+        game.wait_pixels({**self.buttons_resting(), (10, 10): SELECT_BACKGROUND})
+
+    def choose(self, game, button, path):
+        game.click(*button)
+        choose_in_dialog(game, path)
+
+    def fight(self, game):
+        game.click(*FIGHT)
+        game.wait_pixels({(227, 500): BLUE, (727, 500): RED})
+
+    def test_layout_with_no_pictures(self):
+        game = self.open_select()
+        game.wait_pixels({
+            (10, 10): SELECT_BACKGROUND, (535, 250): SELECT_BACKGROUND,
+            **coloured(LEFT_PREVIEW + RIGHT_PREVIEW, SKIN),
+            # Just outside both circles.
+            (250, 178): SELECT_BACKGROUND, (820, 322): SELECT_BACKGROUND,
+            **self.buttons_resting(),
+        })
+
+    def test_buttons_light_up_on_their_half_open_bounds(self):
+        game = self.open_select()
+        # Per button: pointer positions on its first and last pixels, then just past its
+        # bottom and right edges. Mapped through the view, the pixel right at a button's right
+        # edge (x 320, 890, 635) comes out a hair short of it and still counts as inside, so
+        # the right edge is probed a pixel further out.
+        cases = {
+            "player1Button": ([(100, 360), (319, 424)], [(200, 425), (321, 400)]),
+            "player2Button": ([(670, 360), (889, 424)], [(700, 425), (891, 400)]),
+            "fightButton": ([(365, 540), (634, 614)], [(400, 615), (636, 560)]),
+        }
+        for name, (inside, outside) in cases.items():
+            # Another button lit first, so that the frame asked for is a new one.
+            other = "fightButton" if name != "fightButton" else "player1Button"
+            for pointer, lit in [(p, True) for p in inside] + [(p, False) for p in outside]:
+                with self.subTest(button=name, pointer=pointer):
+                    game.move(*BUTTONS[other][0])
+                    game.wait_pixels(self.buttons_resting(**{other: True}))
+                    game.move(*pointer)
+                    game.wait_pixels(self.buttons_resting(**{name: lit}))
+
+    def test_picture_for_player1_shows_its_centre_square_in_the_left_circle_and_on_the_head(self):
+        picture = make_picture(os.path.join(self.workdir, "wide.png"), (300, 200), TEAL,
+                               face=True)
+        game = self.open_select()
+        self.choose(game, CHOOSE_P1, picture)
+        game.wait_pixels({**coloured(LEFT_PREVIEW, TEAL), **coloured(RIGHT_PREVIEW, SKIN),
+                          (10, 10): SELECT_BACKGROUND})
+        game.screenshot("select")
+        self.fight(game)
+        game.wait_pixels({**coloured(PLAYER1_HEAD, TEAL), **coloured(PLAYER2_HEAD, SKIN)})
+
+    def test_picture_for_player2_shows_only_on_the_right(self):
+        picture = make_picture(os.path.join(self.workdir, "tall.png"), (200, 300), YELLOW)
+        game = self.open_select()
+        self.choose(game, CHOOSE_P2, picture)
+        game.wait_pixels({**coloured(RIGHT_PREVIEW, YELLOW), **coloured(LEFT_PREVIEW, SKIN)})
+        self.fight(game)
+        game.wait_pixels({(727, 460): YELLOW, (705, 460): YELLOW, (749, 460): YELLOW,
+                          **coloured(PLAYER1_HEAD, SKIN)})
+
+    def test_second_choice_replaces_the_first_and_a_cancel_keeps_it(self):
+        first = make_picture(os.path.join(self.workdir, "first.png"), (300, 200), TEAL)
+        second = make_picture(os.path.join(self.workdir, "second.png"), (200, 300), YELLOW)
+        game = self.open_select()
+        self.choose(game, CHOOSE_P1, first)
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+        self.choose(game, CHOOSE_P1, second)
+        game.wait_pixels(coloured(LEFT_PREVIEW, YELLOW))
+        game.click(*CHOOSE_P1)
+        cancel_dialog(game)
+        self.assert_still_responsive(game)
+        game.wait_pixels(coloured(LEFT_PREVIEW, YELLOW))
+        self.fight(game)
+        game.wait_pixels(coloured(PLAYER1_HEAD, YELLOW))
+
+    def test_cancelling_with_no_picture_keeps_the_skin_circle(self):
+        game = self.open_select()
+        game.click(*CHOOSE_P1)
+        cancel_dialog(game)
+        self.assert_still_responsive(game)
+        game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
+        self.fight(game)
+        game.wait_pixels(coloured(PLAYER1_HEAD, SKIN))
+
+    def test_a_file_that_is_no_picture_changes_nothing(self):
+        # One that the image filter hides and one that only pretends to be a picture.
+        notes = os.path.join(self.workdir, "notes.txt")
+        fake = os.path.join(self.workdir, "fake.png")
+        for path in (notes, fake):
+            with open(path, "w") as f:
+                f.write("not a picture\n")
+        picture = make_picture(os.path.join(self.workdir, "face.png"), (300, 200), TEAL)
+        game = self.open_select()
+        for path in (notes, fake):
+            with self.subTest(file=os.path.basename(path), before="no picture"):
+                # The dialog closing on Return means it handed the file to the game.
+                self.choose(game, CHOOSE_P1, path)
+                self.assert_still_responsive(game)
+                game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
+        self.choose(game, CHOOSE_P1, picture)
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+        for path in (notes, fake):
+            with self.subTest(file=os.path.basename(path), before="a picture"):
+                self.choose(game, CHOOSE_P1, path)
+                self.assert_still_responsive(game)
+                game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+        self.fight(game)
+        game.wait_pixels(coloured(PLAYER1_HEAD, TEAL))
+
+    def test_fight_without_pictures_starts_with_plain_heads(self):
+        game = self.open_select()
+        self.fight(game)
+        game.wait_pixels({**coloured(PLAYER1_HEAD, SKIN), **coloured(PLAYER2_HEAD, SKIN)})
+
+    def test_other_buttons_and_keys_do_nothing(self):
+        game = self.open_select()
+        inputs = [("right click", FIGHT, 3), ("middle click", FIGHT, 2),
+                  ("right click", CHOOSE_P1, 3), ("middle click", CHOOSE_P2, 2)]
+        for what, point, button in inputs:
+            with self.subTest(input=what, at=point):
+                game.click(*point, button=button)
+                self.assert_still_responsive(game)
+                self.assertIsNone(_dialog_window(game))
+        for key in ("Return", "space", "1", "3", "ctrl+Return"):
+            with self.subTest(key=key):
+                game.key(key)
+                self.assert_still_responsive(game)
+        self.fight(game)
+
+    def test_ways_out_end_with_status_0(self):
+        ways = {"Escape": lambda game: game.key("Escape"),
+                "close request": lambda game: game.close()}
+        for name, leave in ways.items():
+            with self.subTest(way=name):
+                game = self.open_select()
+                leave(game)
+                self.assertEqual(game.wait_exit(), 0)
+                park_pointer(self.xvfb)
+
+    def test_escape_after_a_dialog_still_ends_with_status_0(self):
+        picture = make_picture(os.path.join(self.workdir, "face.png"), (300, 200), TEAL)
+        game = self.open_select()
+        self.choose(game, CHOOSE_P1, picture)
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
