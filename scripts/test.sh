@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything (release and the sanitizer build) and runs every test.
+# Builds everything (release and the sanitizer build) and runs every test in both.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/buildenv.sh"
 decide_build_mode
@@ -12,5 +12,5 @@ in_buildenv bash -c '
   done
   status=0
   ctest --preset release --parallel "$jobs" || status=1
-  ctest --preset debug --parallel "$jobs" --tests-regex "^unit\\." || status=1
+  ctest --preset debug --parallel "$jobs" || status=1
   exit "$status"'
