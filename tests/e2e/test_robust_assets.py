@@ -1,0 +1,85 @@
+"""Broken or missing asset files: the game reports them on the console and plays on without them."""
+
+import os
+import random
+import shutil
+
+from PIL import Image
+
+from e2e.harness import (BLUE, MENU_BACKGROUND, MENU_BUTTON, RED, SELECT_BACKGROUND, SOURCE,
+                         GameTestCase)
+from e2e.test_robust_pictures import arena_lines
+
+FONT_ERROR = "ERROR: Could not load assets/arial.ttf"
+ARENA_ERROR = "ERROR: Could not load assets/arena.png"
+OLIVE = (120, 140, 40)
+
+# Points of the fight that neither fighter nor health bar covers.
+BACKDROP = [(0, 0), (999, 0), (0, 699), (999, 699), (500, 300), (40, 560), (960, 600)]
+
+
+def remove(path):
+    os.remove(path)
+
+
+def garbage(path):
+    with open(path, "wb") as f:
+        f.write(random.Random(3).randbytes(4096))
+
+
+def empty(path):
+    open(path, "wb").close()
+
+
+def one_pixel(path):
+    Image.new("RGB", (1, 1), OLIVE).save(path, format="PNG")
+
+
+class AssetTest(GameTestCase):
+    def reset_assets(self):
+        assets = os.path.join(self.workdir, "assets")
+        shutil.rmtree(assets)
+        shutil.copytree(os.path.join(SOURCE, "assets"), assets)
+
+    def assert_no_text(self, game, left, top, right, bottom, colour):
+        """Every pixel of the box is `colour`: no glyph was drawn."""
+        at = game.pixels()
+        stray = [(x, y) for y in range(top, bottom) for x in range(left, right)
+                 if at(x, y) != colour]
+        self.assertEqual(stray[:5], [], f"something drawn over {colour}")
+
+    def test_the_game_plays_on_without_its_assets(self):
+        arena = arena_lines()
+        # Asset, how to spoil it, the console lines, and the fight's backdrop colour (None for
+        # the picture that ships with the game).
+        cases = {
+            "font missing": ("arial.ttf", remove, arena + [FONT_ERROR] * 2, None),
+            "font garbage": ("arial.ttf", garbage, arena + [FONT_ERROR] * 2, None),
+            "arena missing": ("arena.png", remove, [ARENA_ERROR], (0, 0, 0)),
+            "arena zero bytes": ("arena.png", empty, [ARENA_ERROR], (0, 0, 0)),
+            "arena 1 x 1": ("arena.png", one_pixel,
+                            ["Arena loaded successfully!", "Arena size: 1 x 1"], OLIVE),
+        }
+        for name, (asset, spoil, lines, backdrop) in cases.items():
+            with self.subTest(case=name):
+                self.reset_assets()
+                spoil(self.asset(asset))
+                game = self.start_game()
+                game.wait_pixel(10, 10, MENU_BACKGROUND)
+                if asset == "arial.ttf":
+                    # The whole "LOCAL FIGHT" button, label included, is plain grey.
+                    game.wait_pixel(360, 285, MENU_BUTTON)
+                    self.assert_no_text(game, 350, 280, 650, 340, MENU_BUTTON)
+                game.key("1")
+                game.wait_pixel(10, 10, SELECT_BACKGROUND)
+                if asset == "arial.ttf":
+                    # Title and player labels.
+                    self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
+                game.click(500, 577)
+                expected = {(227, 530): BLUE, (727, 530): RED}
+                if backdrop is not None:
+                    expected.update({point: backdrop for point in BACKDROP})
+                game.wait_pixels(expected)
+                game.key("Escape")
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertEqual(game.stdout_lines(), lines)
