@@ -55,17 +55,7 @@ class Program(harness.Game):
     """harness.Game for any executable with arguments; remembers when it was started."""
 
     def __init__(self, xvfb, workdir, argv, env=None):
-        self.xvfb = xvfb
-        self.workdir = workdir
-        self.stdout_path = os.path.join(workdir, "stdout.txt")
-        self.stderr_path = os.path.join(workdir, "stderr.txt")
-        full_env = dict(os.environ, DISPLAY=xvfb.name)
-        full_env.update(env or {})
-        with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.started = time.monotonic()
-            self.process = subprocess.Popen(argv, cwd=workdir, env=full_env, stdout=out,
-                                            stderr=err, stdin=subprocess.DEVNULL)
-        self.window = None
+        super().__init__(xvfb, workdir, env=env, argv=argv)
 
     def xdotool(self, *args):
         self._xdotool(*args)

@@ -49,6 +49,33 @@ def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
         time.sleep(interval)
 
 
+def _frame_reader(data, width, height):
+    def at(x, y):
+        i = (int(y) * width + int(x)) * 4
+        return data[i + 2], data[i + 1], data[i]
+
+    at.size = (width, height)
+    at.data = data
+    return at
+
+
+def wait_for_frame(read_frame, expected, timeout=TIMEOUT):
+    """Waits until every (x, y) -> colour of `expected` shows in one frame from read_frame();
+    returns that frame."""
+    last = {}
+
+    def check():
+        at = read_frame()
+        last.clear()
+        last.update({point: at(*point) for point in expected})
+        return at if all(last[p] == tuple(c) for p, c in expected.items()) else None
+
+    try:
+        return poll(check, timeout, what="pixels")
+    except AssertionError:
+        raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+
+
 class Xvfb:
     def __init__(self):
         read_end, write_end = os.pipe()
@@ -89,7 +116,7 @@ class Xvfb:
 class Game:
     """One run of the executable in a scratch directory on a given display."""
 
-    def __init__(self, xvfb, workdir, exe=EXE, env=None):
+    def __init__(self, xvfb, workdir, exe=EXE, env=None, argv=None):
         self.xvfb = xvfb
         self.workdir = workdir
         self.stdout_path = os.path.join(workdir, "stdout.txt")
@@ -97,8 +124,9 @@ class Game:
         full_env = dict(os.environ, DISPLAY=xvfb.name)
         full_env.update(env or {})
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
-            self.process = subprocess.Popen([exe], cwd=workdir, env=full_env, stdout=out,
-                                            stderr=err, stdin=subprocess.DEVNULL)
+            self.started = time.monotonic()
+            self.process = subprocess.Popen(argv or [exe], cwd=workdir, env=full_env,
+                                            stdout=out, stderr=err, stdin=subprocess.DEVNULL)
         self.window = None
 
     # -- process -------------------------------------------------------------------------
@@ -165,33 +193,14 @@ class Game:
         left, top, width, height = self.geometry()
         image = self.xvfb.x.screen().root.get_image(left, top, width, height, X.ZPixmap,
                                                     0xFFFFFFFF)
-        data = image.data
-
-        def at(x, y):
-            i = (int(y) * width + int(x)) * 4
-            return data[i + 2], data[i + 1], data[i]
-
-        at.size = (width, height)
-        at.data = data
-        return at
+        return _frame_reader(image.data, width, height)
 
     def pixel(self, x, y):
         return self.pixels()(x, y)
 
     def wait_pixels(self, expected, timeout=TIMEOUT):
         """Waits until every (x, y) -> colour of `expected` shows in one frame."""
-        last = {}
-
-        def check():
-            at = self.pixels()
-            last.clear()
-            last.update({point: at(*point) for point in expected})
-            return all(last[p] == tuple(c) for p, c in expected.items())
-
-        try:
-            poll(check, timeout, what="pixels")
-        except AssertionError:
-            raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+        return wait_for_frame(self.pixels, expected, timeout)
 
     def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
         self.wait_pixels({(x, y): colour}, timeout)
@@ -363,16 +372,6 @@ def cancel_dialog(game):
 # down. Redirecting the window with the Composite extension gives it a pixmap of its own that
 # keeps the frames, and the last one, readable after the window is gone.
 
-def _frame_reader(data, width, height):
-    def at(x, y):
-        i = (int(y) * width + int(x)) * 4
-        return data[i + 2], data[i + 1], data[i]
-
-    at.size = (width, height)
-    at.data = data
-    return at
-
-
 class FrameKeeper:
     """Reads the game window's frames from its own off-screen pixmap, also after the game exits.
 
@@ -398,18 +397,7 @@ class FrameKeeper:
 
     def wait_pixels(self, expected, timeout=TIMEOUT):
         """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
-        last = {}
-
-        def check():
-            at = self.pixels()
-            last.clear()
-            last.update({point: at(*point) for point in expected})
-            return at if all(last[p] == tuple(c) for p, c in expected.items()) else None
-
-        try:
-            return poll(check, timeout, what="pixels")
-        except AssertionError:
-            raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+        return wait_for_frame(self.pixels, expected, timeout)
 
 
 def save_frame(at, name):
