@@ -166,10 +166,11 @@ def choose_exactly(game, path, before_confirming=lambda: None):
     confirming = False
     typed = None
     while time.monotonic() < deadline:
-        typed = entry_text(game)
         if typed != path:
             game.key("ctrl+a")
             type_exactly(game, path)
+        typed = entry_text(game)
+        if typed != path:
             continue
         if not confirming:
             before_confirming()

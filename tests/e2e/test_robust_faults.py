@@ -1,0 +1,262 @@
+"""Faults from outside: the process held up, floods of input, resizing and closing the window."""
+
+import os
+import signal
+import time
+
+from Xlib import X, XK
+from Xlib.error import XError
+from Xlib.ext import xtest
+
+from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, MENU_BACKGROUND, MENU_BUTTON,
+                         MENU_BUTTON_HOVER, RED, SELECT_BACKGROUND, SKIN, GameTestCase,
+                         _dialog_window, cancel_dialog, poll, wait_dialog, wait_dialog_gone)
+from e2e.test_robust_pictures import arena_lines
+
+FIGHT = (500, 577)
+CHOOSE_P1 = (210, 392)
+SELECT_P1_HOVER = (50, 140, 240)
+TORSO_ROW = 530  # below the arms, above the legs: only the torsos cross it
+FLOOD = 300  # inputs of each kind
+
+
+def open_menu(game):
+    game.wait_pixel(10, 10, MENU_BACKGROUND)
+
+
+def open_select(game):
+    open_menu(game)
+    game.key("1")
+    game.wait_pixel(10, 10, SELECT_BACKGROUND)
+
+
+def open_fight(game):
+    open_select(game)
+    game.click(*FIGHT)
+    game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+
+
+def torso_left(at, colour):
+    xs = [x for x in range(at.size[0]) if at(x, TORSO_ROW) == colour]
+    return xs[0] if xs else None
+
+
+def flood(game, keys, clicks, count=FLOOD):
+    """Sends `count` key presses and `count` clicks, interleaved, through XTEST in one burst.
+
+    They go out back to back and are flushed once, so the game gets them within a frame or
+    two, far inside a punch's cooldown. `keys` are key names; `clicks` are ((x, y), button)
+    in window pixels.
+    """
+    x = game.xvfb.x
+    left, top, _, _ = game.geometry()
+    codes = [x.keysym_to_keycode(XK.string_to_keysym(name)) for name in keys]
+    for i in range(count):
+        code = codes[i % len(codes)]
+        xtest.fake_input(x, X.KeyPress, code)
+        xtest.fake_input(x, X.KeyRelease, code)
+        (px, py), button = clicks[i % len(clicks)]
+        xtest.fake_input(x, X.MotionNotify, x=left + px, y=top + py)
+        xtest.fake_input(x, X.ButtonPress, button)
+        xtest.fake_input(x, X.ButtonRelease, button)
+    x.sync()
+
+
+def drained(game, probe, hover, normal, background):
+    """Returns once the game has handled every input sent so far, and is still on this screen.
+
+    The pointer is read after the queued events in the same stream, so a hover that comes and
+    goes takes at least one full frame after the last of them.
+    """
+    try:
+        game.move(*probe)
+        game.wait_pixels({probe: hover, (10, 10): background})
+        game.move(990, 690)
+        game.wait_pixels({probe: normal, (10, 10): background})
+    except XError:
+        # The window is gone: some input of the flood ended the game.
+        raise AssertionError(f"the game left the screen and exited with status "
+                             f"{game.wait_exit()}") from None
+
+
+def child_of(pid):
+    """The one process that `pid` has started: the game's file dialog."""
+    def find():
+        for entry in os.listdir("/proc"):
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    if int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
+                        return int(entry)
+            except (OSError, ValueError, IndexError):
+                continue
+        return None
+
+    return poll(find, what="the file dialog's process")
+
+
+class FloodTest(GameTestCase):
+    def test_menu_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
+        game = self.start_game()
+        open_menu(game)
+        # Keypad digits, Escape and the rest choose nothing; clicks in the gaps, just past
+        # the edges, and with the other buttons choose nothing either.
+        keys = ["Escape", "KP_1", "KP_2", "KP_3", "4", "0", "a", "Return", "space",
+                "Control_R", "Left", "F1"]
+        clicks = [((500, 350), 1), ((500, 430), 1), ((650, 300), 1), ((400, 340), 1),
+                  ((349, 470), 1), ((100, 100), 1), ((500, 310), 3), ((500, 390), 3),
+                  ((500, 470), 3), ((500, 310), 2), ((500, 470), 2)]
+        flood(game, keys, clicks)
+        drained(game, (360, 285), MENU_BUTTON_HOVER, MENU_BUTTON, MENU_BACKGROUND)
+        self.assertTrue(game.running())
+        game.key("1")
+        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+    def test_character_select_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
+        game = self.start_game()
+        open_select(game)
+        keys = ["Return", "space", "1", "2", "3", "Control_R", "KP_Enter", "Tab", "F1",
+                "BackSpace"]
+        # Just past each button's right and bottom edges, the previews, and the other buttons.
+        clicks = [((320, 400), 1), ((200, 425), 1), ((890, 400), 1), ((700, 425), 1),
+                  ((635, 560), 1), ((400, 615), 1), ((250, 250), 1), ((820, 250), 1),
+                  ((500, 70), 1), (CHOOSE_P1, 3), ((780, 392), 3), (FIGHT, 3), (CHOOSE_P1, 2),
+                  (FIGHT, 2)]
+        flood(game, keys, clicks)
+        drained(game, (105, 365), SELECT_P1_HOVER, BLUE, SELECT_BACKGROUND)
+        self.assertIsNone(_dialog_window(game))
+        game.wait_pixels({(250, 250): SKIN, (820, 250): SKIN})
+        game.click(*FIGHT)
+        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+    def test_fight_lands_one_punch_each_from_a_flood_of_punches(self):
+        game = self.start_game()
+        open_fight(game)
+        # Walk into each other; the push-apart leaves them 60 px apart, in reach of both punches.
+        game.key_down("d")
+        game.key_down("Left")
+
+        def touching():
+            at = game.pixels()
+            blue, red = torso_left(at, BLUE), torso_left(at, RED)
+            return blue is not None and red is not None and red - blue <= 62
+
+        poll(touching, what="the fighters to meet")
+        game.key_up("d")
+        game.key_up("Left")
+        keys = ["Control_R", "Control_R", "Control_L", "Return", "space", "Tab"]
+        clicks = [((500, 200), 1), ((100, 650), 1), ((900, 100), 1), ((500, 200), 3),
+                  ((500, 200), 1), ((500, 200), 2)]
+        flood(game, keys, clicks)
+        # Each bar 270 of 300 px long: one hit each, 10 of 100.
+        one_hit = {(345, 52): BAR_FILL, (355, 52): BAR_BACKGROUND,
+                   (885, 52): BAR_FILL, (895, 52): BAR_BACKGROUND}
+        game.wait_pixels(one_hit)
+        # Player 1 walks off; by the time it is far away, every input of the flood is handled
+        # and both knockbacks are over.
+        game.key_down("a")
+        poll(lambda: (torso_left(game.pixels(), BLUE) or 1000) < 200, what="player 1 to walk off")
+        game.key_up("a")
+        at = game.pixels()
+        self.assertEqual({point: at(*point) for point in one_hit}, one_hit)
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+
+class HoldUpTest(GameTestCase):
+    def test_stopped_for_two_seconds_in_the_fight_then_continued(self):
+        game = self.start_game()
+        open_fight(game)
+        pid = game.process.pid
+        os.kill(pid, signal.SIGSTOP)
+
+        def stopped():
+            with open(f"/proc/{pid}/stat") as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+
+        poll(stopped, what="the game to stop")
+        # D goes down while the game is stopped, so its first step after continuing is a
+        # single step of more than two seconds: player 1 covers 600 px at once and lands past
+        # player 2, rather than walking up and pushing it to the wall.
+        game.key_down("d")
+        time.sleep(2.0)  # the hold-up itself
+        os.kill(pid, signal.SIGCONT)
+        game.wait_pixels({(960, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.key_up("d")
+        self.assertTrue(game.running())
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+
+class WindowFaultTest(GameTestCase):
+    def test_resized_on_every_screen(self):
+        game = self.start_game()
+        open_menu(game)
+        # Both screens stretch their drawing and map the pointer through the view, so a
+        # button reacts where it is drawn: "LOCAL FIGHT" at 437..812 x 350..425 here.
+        game.resize(1250, 875)
+        game.move(800, 420)
+        game.wait_pixels({(1240, 865): MENU_BACKGROUND, (445, 355): MENU_BUTTON_HOVER})
+        game.click(801, 421)
+        game.wait_pixel(1240, 865, SELECT_BACKGROUND)
+        game.resize(600, 420)
+        game.move(590, 10)
+        game.wait_pixels({(595, 415): SELECT_BACKGROUND, (63, 219): BLUE})
+        game.click(300, 346)
+        game.wait_pixels({(136, 318): BLUE, (436, 318): RED})
+        game.resize(1, 1)
+        game.resize(1000, 700)
+        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+    def test_file_dialog_killed_while_open(self):
+        game = self.start_game()
+        open_select(game)
+        game.click(*CHOOSE_P1)
+        wait_dialog(game)
+        os.kill(child_of(game.process.pid), signal.SIGKILL)
+        wait_dialog_gone(game)
+        game.wait_pixels({(10, 10): SELECT_BACKGROUND, (250, 250): SKIN})
+        # The next dialog comes up as usual.
+        game.click(*CHOOSE_P1)
+        cancel_dialog(game)
+        game.click(*FIGHT)
+        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED, (227, 460): SKIN})
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        self.assertEqual(game.stdout_lines(), arena_lines())
+
+    def test_closed_on_every_screen(self):
+        def on_select_with_the_dialog_open(game):
+            open_select(game)
+            game.click(*CHOOSE_P1)
+            wait_dialog(game)
+            game.close()
+            # The close request waits in the queue until the dialog is done with.
+            game.key("Escape")
+
+        ways = {
+            "menu": lambda game: (open_menu(game), game.close()),
+            "character select": lambda game: (open_select(game), game.close()),
+            "character select, file dialog open": on_select_with_the_dialog_open,
+            "fight": lambda game: (open_fight(game), game.close()),
+        }
+        for name, close in ways.items():
+            with self.subTest(screen=name):
+                # Away from where start_game puts it: xdotool's synchronous move waits long
+                # for a motion when the pointer is already there.
+                self.xvfb.x.screen().root.warp_pointer(0, 0)
+                self.xvfb.x.sync()
+                game = self.start_game()
+                close(game)
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertEqual(game.stdout_lines(), arena_lines())
