@@ -121,7 +121,9 @@ class Game:
         self.workdir = workdir
         self.stdout_path = os.path.join(workdir, "stdout.txt")
         self.stderr_path = os.path.join(workdir, "stderr.txt")
-        full_env = dict(os.environ, DISPLAY=xvfb.name)
+        # GSETTINGS_BACKEND: the file dialog keeps its settings in memory, so that no case's
+        # dialog inherits another's and none goes looking for a session bus.
+        full_env = dict(os.environ, DISPLAY=xvfb.name, GSETTINGS_BACKEND="memory")
         full_env.update(env or {})
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.started = time.monotonic()
@@ -225,7 +227,12 @@ class Game:
         return left + int(x), top + int(y)
 
     def move(self, x, y):
-        self._xdotool("mousemove", "--sync", *self._to_screen(x, y))
+        target = self._to_screen(x, y)
+        pointer = self.xvfb.x.screen().root.query_pointer()
+        # `mousemove --sync` waits for motion, and a move to where the pointer already is
+        # makes none.
+        if (pointer.root_x, pointer.root_y) != target:
+            self._xdotool("mousemove", "--sync", *target)
 
     def click(self, x, y, button=1):
         self.move(x, y)
