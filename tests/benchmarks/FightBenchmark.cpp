@@ -55,19 +55,24 @@ void BM_StepBrawling(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBrawling);
 
+// The backdrop, loaded without its console lines; skips the benchmark when it is missing.
+bool loadArena(benchmark::State& state, std::optional<Arena>& arena) {
+    {
+        QuietConsole quiet;
+        arena.emplace();
+    }
+    if (!arena->sprite)
+        state.SkipWithError("assets/arena.png not found: run from the checkout's root");
+    return arena->sprite.has_value();
+}
+
 void drawFightFrames(benchmark::State& state, bool withPortraits) {
     OffscreenFrame frame;
     if (!frame.usable(state))
         return;
     std::optional<Arena> arena;
-    {
-        QuietConsole quiet;
-        arena.emplace();
-    }
-    if (!arena->sprite) {
-        state.SkipWithError("assets/arena.png not found: run from the checkout's root");
+    if (!loadArena(state, arena))
         return;
-    }
     Fighter player1;
     Fighter player2;
     placeAtStart(player1, player2);
@@ -100,14 +105,8 @@ void BM_BackdropOnlyFrame(benchmark::State& state) {
     if (!frame.usable(state))
         return;
     std::optional<Arena> arena;
-    {
-        QuietConsole quiet;
-        arena.emplace();
-    }
-    if (!arena->sprite) {
-        state.SkipWithError("assets/arena.png not found: run from the checkout's root");
+    if (!loadArena(state, arena))
         return;
-    }
     for (auto _ : state) {
         frame.texture().clear(sf::Color::Black);
         frame.texture().draw(*arena->sprite, sf::RenderStates::Default);
