@@ -121,9 +121,9 @@ class Game:
         self.workdir = workdir
         self.stdout_path = os.path.join(workdir, "stdout.txt")
         self.stderr_path = os.path.join(workdir, "stderr.txt")
-        # GSETTINGS_BACKEND: the file dialog keeps its settings in memory, so that no case's
-        # dialog inherits another's and none goes looking for a session bus.
-        full_env = dict(os.environ, DISPLAY=xvfb.name, GSETTINGS_BACKEND="memory")
+        # The file dialog keeps its settings in memory and its recent files and caches in the
+        # scratch directory, so that no case inherits another's and none writes to the real home.
+        full_env = dict(os.environ, DISPLAY=xvfb.name, GSETTINGS_BACKEND="memory", HOME=workdir)
         full_env.update(env or {})
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.started = time.monotonic()
