@@ -207,6 +207,12 @@ class Game:
     def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
         self.wait_pixels({(x, y): colour}, timeout)
 
+    def to_character_select(self):
+        """From the main menu on to the character select screen, by key 1."""
+        self.wait_pixel(10, 10, MENU_BACKGROUND)
+        self.key("1")
+        self.wait_pixel(10, 10, SELECT_BACKGROUND)
+
     def screenshot(self, name):
         from PIL import Image
         at = self.pixels()
@@ -279,6 +285,12 @@ class GameTestCase(unittest.TestCase):
     def asset(self, name):
         return os.path.join(self.workdir, "assets", name)
 
+    def open_select(self):
+        """A new game, on its character select screen."""
+        game = self.start_game()
+        game.to_character_select()
+        return game
+
     def start_game(self, wait=True, exe=EXE, env=None):
         game = Game(self.xvfb, self.workdir, exe=exe, env=env)
         self.addCleanup(game.stop)
@@ -336,6 +348,18 @@ def wait_dialog_gone(game, timeout=TIMEOUT):
     game.move(990, 690)
 
 
+def open_location_field(game):
+    """Waits for the dialog and opens its location field (ctrl+L); returns the dialog."""
+    dialog = wait_dialog(game)
+    before = _dialog_top(dialog)
+    game.key("ctrl+l")
+    try:
+        poll(lambda: _dialog_top(dialog) != before, 5, what="the location field")
+    except AssertionError:
+        pass  # it was open already
+    return dialog
+
+
 def choose_in_dialog(game, path, timeout=TIMEOUT):
     """Picks `path` in the open dialog by typing it into its location field (ctrl+L).
 
@@ -344,13 +368,7 @@ def choose_in_dialog(game, path, timeout=TIMEOUT):
     until the dialog closes, and the whole path is typed again now and then in case a
     character went missing.
     """
-    dialog = wait_dialog(game)
-    before = _dialog_top(dialog)
-    game.key("ctrl+l")
-    try:
-        poll(lambda: _dialog_top(dialog) != before, 5, what="the location field")
-    except AssertionError:
-        pass  # already open
+    open_location_field(game)
     deadline = time.monotonic() + timeout
     attempt = 0
     while True:

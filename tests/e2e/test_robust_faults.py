@@ -10,7 +10,7 @@ from Xlib.ext import xtest
 
 from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, MENU_BACKGROUND, MENU_BUTTON,
                          MENU_BUTTON_HOVER, RED, SELECT_BACKGROUND, SKIN, GameTestCase,
-                         _dialog_window, cancel_dialog, poll, wait_dialog, wait_dialog_gone)
+                         cancel_dialog, _dialog_window, poll, wait_dialog, wait_dialog_gone)
 from e2e.test_robust_pictures import arena_lines
 
 FIGHT = (500, 577)
@@ -24,14 +24,10 @@ def open_menu(game):
     game.wait_pixel(10, 10, MENU_BACKGROUND)
 
 
-def open_select(game):
-    open_menu(game)
-    game.key("1")
-    game.wait_pixel(10, 10, SELECT_BACKGROUND)
 
 
 def open_fight(game):
-    open_select(game)
+    game.to_character_select()
     game.click(*FIGHT)
     game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
 
@@ -116,7 +112,7 @@ class FloodTest(GameTestCase):
 
     def test_character_select_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
         game = self.start_game()
-        open_select(game)
+        game.to_character_select()
         keys = ["Return", "space", "1", "2", "3", "Control_R", "KP_Enter", "Tab", "F1",
                 "BackSpace"]
         # Just past each button's right and bottom edges, the previews, and the other buttons.
@@ -220,7 +216,7 @@ class WindowFaultTest(GameTestCase):
 
     def test_file_dialog_killed_while_open(self):
         game = self.start_game()
-        open_select(game)
+        game.to_character_select()
         game.click(*CHOOSE_P1)
         wait_dialog(game)
         os.kill(child_of(game.process.pid), signal.SIGKILL)
@@ -237,7 +233,7 @@ class WindowFaultTest(GameTestCase):
 
     def test_closed_on_every_screen(self):
         def on_select_with_the_dialog_open(game):
-            open_select(game)
+            game.to_character_select()
             game.click(*CHOOSE_P1)
             wait_dialog(game)
             game.close()
@@ -246,7 +242,7 @@ class WindowFaultTest(GameTestCase):
 
         ways = {
             "menu": lambda game: (open_menu(game), game.close()),
-            "character select": lambda game: (open_select(game), game.close()),
+            "character select": lambda game: (game.to_character_select(), game.close()),
             "character select, file dialog open": on_select_with_the_dialog_open,
             "fight": lambda game: (open_fight(game), game.close()),
         }

@@ -12,9 +12,8 @@ from PIL import Image
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from e2e.harness import (BLUE, MENU_BACKGROUND, RED, SELECT_BACKGROUND, SKIN, SOURCE, TIMEOUT,
-                         GameTestCase, _dialog_top, _dialog_window, poll, wait_dialog,
-                         wait_dialog_gone)
+from e2e.harness import (BLUE, RED, SELECT_BACKGROUND, SKIN, SOURCE, TIMEOUT, GameTestCase,
+                         _dialog_window, open_location_field, poll, wait_dialog_gone)
 
 CHOOSE_P1 = (210, 392)
 CHOOSE_P2 = (780, 392)
@@ -155,13 +154,7 @@ def choose_exactly(game, path, before_confirming=lambda: None):
     is typed until the field reads it back, and Return, which GTK ignores for a moment while it
     looks the path up, is pressed until the dialog closes.
     """
-    dialog = wait_dialog(game)
-    before = _dialog_top(dialog)
-    game.key("ctrl+l")
-    try:
-        poll(lambda: _dialog_top(dialog) != before, 5, what="the location field")
-    except AssertionError:
-        pass  # it was open already
+    open_location_field(game)
     deadline = time.monotonic() + TIMEOUT
     confirming = False
     typed = None
@@ -187,13 +180,6 @@ def choose_exactly(game, path, before_confirming=lambda: None):
 
 
 class PictureTestCase(GameTestCase):
-    def open_select(self):
-        game = self.start_game()
-        game.wait_pixel(10, 10, MENU_BACKGROUND)
-        game.key("1")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
-        return game
-
     def choose(self, game, button, path, before_confirming=lambda: None):
         game.click(*button)
         choose_exactly(game, path, before_confirming)

@@ -4,8 +4,8 @@ import os
 
 from PIL import Image, ImageDraw
 
-from e2e.harness import (BLUE, MENU_BACKGROUND, RED, SELECT_BACKGROUND, SKIN, GameTestCase,
-                         _dialog_window, cancel_dialog, choose_in_dialog, park_pointer)
+from e2e.harness import (BLUE, RED, SELECT_BACKGROUND, SKIN, GameTestCase, cancel_dialog,
+                         choose_in_dialog, _dialog_window, park_pointer)
 
 MARGIN = (255, 0, 255)
 TEAL = (0, 200, 200)
@@ -56,13 +56,6 @@ def coloured(points, colour):
 
 
 class CharacterSelectTest(GameTestCase):
-    def open_select(self):
-        game = self.start_game()
-        game.wait_pixel(10, 10, MENU_BACKGROUND)
-        game.key("1")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
-        return game
-
     def buttons_resting(self, **hovered):
         return {probe: hover if hovered.get(name) else normal
                 for name, (probe, hover, normal) in BUTTONS.items()}

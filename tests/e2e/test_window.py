@@ -1,13 +1,11 @@
 """The window itself and the ways out of the fight."""
 
-from e2e.harness import BLUE, MENU_BACKGROUND, RED, SELECT_BACKGROUND, GameTestCase
+from e2e.harness import BLUE, RED, GameTestCase
 
 
 class WindowTest(GameTestCase):
     def enter_fight(self, game):
-        game.wait_pixel(10, 10, MENU_BACKGROUND)
-        game.key("1")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.to_character_select()
         game.click(500, 577)
         # Both torsos at their start positions.
         game.wait_pixels({(227, 500): BLUE, (727, 500): RED})
