@@ -25,7 +25,7 @@ float facingSign(int facing) {
     return facing == 1 ? 1.f : -1.f;
 }
 
-ArmJoints frontArmJoints(sf::Vector2f shoulder, int facing, bool isAttacking) {
+ArmJoints armJoints(sf::Vector2f shoulder, int facing, bool isAttacking) {
     const float sign = facingSign(facing);
     if (isAttacking)
         return {jointFrom(shoulder, PunchingElbow, sign), jointFrom(shoulder, PunchingHand, sign)};
@@ -90,7 +90,7 @@ void drawLimb(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, floa
 
 void drawFrontArm(sf::RenderTarget& target, sf::Vector2f shoulder, int facing, bool isAttacking,
                   sf::Color colour) {
-    const ArmJoints joints = frontArmJoints(shoulder, facing, isAttacking);
+    const ArmJoints joints = armJoints(shoulder, facing, isAttacking);
     drawLimb(target, shoulder, joints.elbow, LimbThickness, colour);
     drawLimb(target, joints.elbow, joints.hand, LimbThickness, colour);
 }
@@ -106,14 +106,14 @@ void drawFighter(sf::RenderTarget& target, const Fighter& fighter, sf::Color bod
     target.draw(makeRectangle(LegSize, origin + SecondLegOffset, legColour));
     target.draw(makeRectangle(TorsoSize, origin + TorsoOffset, bodyColour));
 
-    // The back arm always rests; it has the front arm's resting shape, one shoulder span behind.
+    // The back arm always rests, one shoulder span behind the front one.
     const sf::Vector2f back = backShoulder(fighter);
-    const ArmJoints backArm = frontArmJoints(back, fighter.facing, false);
+    const ArmJoints backArm = armJoints(back, fighter.facing, false);
     drawLimb(target, back, backArm.elbow, LimbThickness, bodyColour);
     drawLimb(target, backArm.elbow, backArm.hand, LimbThickness, bodyColour);
 
     const sf::Vector2f front = frontShoulder(fighter);
     drawFrontArm(target, front, fighter.facing, fighter.isAttacking, bodyColour);
     drawHead(target, origin.x, origin.y, fighter);
-    target.draw(makeFist(frontArmJoints(front, fighter.facing, fighter.isAttacking).hand));
+    target.draw(makeFist(armJoints(front, fighter.facing, fighter.isAttacking).hand));
 }

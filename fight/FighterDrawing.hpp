@@ -38,7 +38,8 @@ struct ArmJoints {
 // +1 for a fighter facing right, -1 for anything else.
 float facingSign(int facing);
 
-ArmJoints frontArmJoints(sf::Vector2f shoulder, int facing, bool isAttacking);
+// The elbow and hand of an arm from its shoulder: bent at rest, straight out while punching.
+ArmJoints armJoints(sf::Vector2f shoulder, int facing, bool isAttacking);
 sf::Vector2f backShoulder(const Fighter& fighter);
 sf::Vector2f frontShoulder(const Fighter& fighter);
 

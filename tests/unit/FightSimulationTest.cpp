@@ -30,6 +30,14 @@ protected:
         return stepFight(player1, player2, keys, dt);
     }
 
+    // Both still on the ground row, at these x values, facing these ways.
+    void expectStanding(float x1, float x2, int facing1, int facing2) const {
+        EXPECT_EQ(player1.position, sf::Vector2f(x1, GroundY));
+        EXPECT_EQ(player2.position, sf::Vector2f(x2, GroundY));
+        EXPECT_EQ(player1.facing, facing1);
+        EXPECT_EQ(player2.facing, facing2);
+    }
+
     // Frame 1 of the landing punch: player 1 clicks at 400 with player 2 standing at 520.
     bool landPunchFromFourHundred() {
         place(400.f, 520.f);
@@ -295,10 +303,7 @@ TEST_F(FightSimulationTest, FacingClampAndPushApartFollowEachOther) {
         SCOPED_TRACE(c.name);
         place(c.x1, c.x2);
         EXPECT_FALSE(step());
-        EXPECT_EQ(player1.position, sf::Vector2f(c.endX1, GroundY));
-        EXPECT_EQ(player2.position, sf::Vector2f(c.endX2, GroundY));
-        EXPECT_EQ(player1.facing, c.facing1);
-        EXPECT_EQ(player2.facing, c.facing2);
+        expectStanding(c.endX1, c.endX2, c.facing1, c.facing2);
     }
 }
 
@@ -352,10 +357,7 @@ TEST_F(FightSimulationTest, EachWalkingKeyMovesItsOwnFighter) {
         SCOPED_TRACE(c.name);
         place(c.x1, c.x2);
         step(c.keys);
-        EXPECT_EQ(player1.position, sf::Vector2f(c.endX1, GroundY));
-        EXPECT_EQ(player2.position, sf::Vector2f(c.endX2, GroundY));
-        EXPECT_EQ(player1.facing, c.facing1);
-        EXPECT_EQ(player2.facing, c.facing2);
+        expectStanding(c.endX1, c.endX2, c.facing1, c.facing2);
     }
 }
 

@@ -181,13 +181,13 @@ TEST_P(FighterPose, PlacesEveryJointAndTheFistFromThePosition) {
 
     const sf::Vector2f back = backShoulder(fighter);
     expectPoint(back, pose.backShoulder, "back shoulder");
-    const ArmJoints backArm = frontArmJoints(back, fighter.facing, false);
+    const ArmJoints backArm = armJoints(back, fighter.facing, false);
     expectPoint(backArm.elbow, pose.backElbow, "back elbow");
     expectPoint(backArm.hand, pose.backHand, "back hand");
 
     const sf::Vector2f front = frontShoulder(fighter);
     expectPoint(front, pose.frontShoulder, "front shoulder");
-    const ArmJoints frontArm = frontArmJoints(front, fighter.facing, fighter.isAttacking);
+    const ArmJoints frontArm = armJoints(front, fighter.facing, fighter.isAttacking);
     expectPoint(frontArm.elbow, pose.frontElbow, "front elbow");
     expectPoint(frontArm.hand, pose.frontHand, "front hand");
 
