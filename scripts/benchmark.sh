@@ -4,14 +4,14 @@
 # the Google Benchmark figures, each the median of several runs. Takes several minutes.
 # Arguments go to tests/benchmarks/window_figures.py: --runs N, --seconds S, --no-portraits.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/buildenv.sh"
-decide_build_mode
-in_buildenv bash -c '
-  set -e
-  cmake --preset release >/dev/null
-  cmake --build --preset release --parallel "$(nproc)" \
-    --target punching-game punching-game-floor punching-game-benchmarks >&2
-  exec python3 tests/benchmarks/window_figures.py \
-    --game build/release/punching-game \
-    --floor build/release/tests/benchmarks/punching-game-floor \
-    --benchmarks build/release/tests/benchmarks/punching-game-benchmarks "$@"' _ "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+ensure_tools play test
+cd "$CHECKOUT"
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel "$(nproc)" \
+  --target punching-game punching-game-floor punching-game-benchmarks >&2
+python=$(cmake -L -N build/release 2>/dev/null | sed -n 's/^PUNCHING_GAME_PYTHON:FILEPATH=//p')
+exec "$python" tests/benchmarks/window_figures.py \
+  --game build/release/punching-game \
+  --floor build/release/tests/benchmarks/punching-game-floor \
+  --benchmarks build/release/tests/benchmarks/punching-game-benchmarks "$@"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the game if needed and starts it. Sets up the build environment on first use.
+# Builds the game if needed and starts it, as the user who runs this, on that user's display.
+# On first use it installs what building needs (as root on Debian or Ubuntu) or names it.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/buildenv.sh"
-decide_build_mode
-in_buildenv bash -c '
-  set -e
-  [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-  cmake --build --preset release --target punching-game --parallel "$(nproc)" >/dev/null
-  exec build/release/punching-game'
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+ensure_tools play
+cd "$CHECKOUT"
+[ -f build/play/CMakeCache.txt ] || cmake --preset play >/dev/null
+cmake --build --preset play --parallel "$(nproc)" >/dev/null
+# The game reads assets/ relative to its working directory.
+exec build/play/punching-game

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -24,7 +25,9 @@ template <typename Screen> sf::Image drawnFrame(const Screen& screen) {
 }
 
 std::string describe(sf::Vector2f point) {
-    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+    std::ostringstream text;
+    text << '(' << point.x << ", " << point.y << ')';
+    return text.str();
 }
 
 // ---- Screen texts -------------------------------------------------------------------------
