@@ -13,8 +13,8 @@ What is measured, and how:
 - Peak memory: VmHWM from /proc/PID/status, read every few milliseconds until the end, over a
   whole scripted game: menu, character select with a picture chosen for each player in the file
   dialog, and a fight to a knock-out. The floor runs the fight's input for a few seconds.
-- Frames per second: Mesa's own swap counter (LIBGL_SHOW_FPS=1 prints the frames displayed in
-  each second), read over the measuring window of the fight cases.
+- Frames per second: Mesa's own frame counter (its heads-up display, kept invisible, writes the
+  frames displayed in each second to a file), read over the measuring window of the fight cases.
 - The Google Benchmark figures: the benchmark executable, median of its repetitions.
 """
 
@@ -101,8 +101,12 @@ def peak_resident_kib(pid):
     return None
 
 
-def fps_lines(program):
-    return [float(line.split()[1]) for line in program.stdout_lines() if line.startswith("fps: ")]
+def fps_counts(hud_dir):
+    try:
+        with open(os.path.join(hud_dir, "fps")) as counts:
+            return [float(line) for line in counts if line.strip()]
+    except FileNotFoundError:
+        return []
 
 
 def arena_colour():
@@ -181,13 +185,19 @@ def brawl(program, seconds):
 
 def measure_cpu(argv, reach, drive, seconds, count_frames):
     """Returns (CPU seconds per second, frames per second or None)."""
-    env = {"LIBGL_SHOW_FPS": "1"} if count_frames else None
-    # Mesa prints with stdio; line buffering makes each second's count show up when it is made.
-    command = ["stdbuf", "-oL", *argv] if count_frames else argv
-    with scratch() as (xvfb, workdir), running(xvfb, workdir, command, env) as program:
+    with contextlib.ExitStack() as stack:
+        xvfb, workdir = stack.enter_context(scratch())
+        env, hud_dir = None, os.path.join(workdir, "frame-counts")
+        if count_frames:
+            # Mesa's heads-up display counts the frames and, kept invisible, only writes the
+            # count of each second to a file.
+            os.mkdir(hud_dir)
+            env = {"GALLIUM_HUD": "fps", "GALLIUM_HUD_VISIBLE": "false",
+                   "GALLIUM_HUD_PERIOD": "1", "GALLIUM_HUD_DUMP_DIR": hud_dir}
+        program = stack.enter_context(running(xvfb, workdir, argv, env))
         reach(program)
         time.sleep(SETTLE_SECONDS)
-        frames_before = len(fps_lines(program)) if count_frames else 0
+        frames_before = len(fps_counts(hud_dir))
         cpu_before, wall_before = cpu_seconds(program.process.pid), time.monotonic()
         drive(program, seconds)
         cpu_after, wall_after = cpu_seconds(program.process.pid), time.monotonic()
@@ -197,7 +207,7 @@ def measure_cpu(argv, reach, drive, seconds, count_frames):
         if count_frames:
             # The first count of the window began before it, so it is left out when others
             # are there.
-            counts = fps_lines(program)[frames_before:]
+            counts = fps_counts(hud_dir)[frames_before:]
             fps = statistics.median(counts[1:] or counts) if counts else None
         return (cpu_after - cpu_before) / (wall_after - wall_before), fps
 
