@@ -30,8 +30,8 @@ CharacterSelect::CharacterSelect()
       fightButtonText(font, "", TextConstructionSize), titleText(font, "", TextConstructionSize),
       player1Label(font, "", TextConstructionSize), player2Label(font, "", TextConstructionSize),
       hintText(font, "", TextConstructionSize) {
-    openScreenFont(font);
-    styleText(titleText, "CHARACTER SELECT", SelectTitleSize, sf::Color::White);
+    const bool fontOpened = openScreenFont(font);
+    styleText(titleText, fontOpened, "CHARACTER SELECT", SelectTitleSize, sf::Color::White);
     centreText(titleText, SelectTitleCentre);
 
     layOutButton(player1Button, ChooseButtonSize, Player1ButtonPosition, Player1Blue);
@@ -39,19 +39,22 @@ CharacterSelect::CharacterSelect()
     layOutButton(fightButton, FightButtonSize, FightButtonPosition, FightButtonGreen);
 
     // Centring reads the bounds, so every label is styled before any is centred.
-    styleText(player1ButtonText, "CHOOSE P1 IMAGE", ChooseButtonTextSize, sf::Color::White);
-    styleText(player2ButtonText, "CHOOSE P2 IMAGE", ChooseButtonTextSize, sf::Color::White);
-    styleText(fightButtonText, "FIGHT!", FightButtonTextSize, sf::Color::White);
+    styleText(player1ButtonText, fontOpened, "CHOOSE P1 IMAGE", ChooseButtonTextSize,
+              sf::Color::White);
+    styleText(player2ButtonText, fontOpened, "CHOOSE P2 IMAGE", ChooseButtonTextSize,
+              sf::Color::White);
+    styleText(fightButtonText, fontOpened, "FIGHT!", FightButtonTextSize, sf::Color::White);
     centreText(player1ButtonText, Player1ButtonTextCentre);
     centreText(player2ButtonText, Player2ButtonTextCentre);
     centreText(fightButtonText, FightButtonTextCentre);
 
     // Laid out once: shaping a text is the dearest part of drawing this screen.
-    styleText(player1Label, "PLAYER 1", PlayerLabelSize, Player1LabelColour);
+    styleText(player1Label, fontOpened, "PLAYER 1", PlayerLabelSize, Player1LabelColour);
     centreText(player1Label, Player1LabelCentre);
-    styleText(player2Label, "PLAYER 2", PlayerLabelSize, Player2LabelColour);
+    styleText(player2Label, fontOpened, "PLAYER 2", PlayerLabelSize, Player2LabelColour);
     centreText(player2Label, Player2LabelCentre);
-    styleText(hintText, "IMAGE OPTIONAL - YOU CAN FIGHT WITHOUT ONE", HintSize, HintColour);
+    styleText(hintText, fontOpened, "IMAGE OPTIONAL - YOU CAN FIGHT WITHOUT ONE", HintSize,
+              HintColour);
     centreText(hintText, HintCentre);
 }
 

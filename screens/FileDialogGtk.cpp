@@ -1,13 +1,17 @@
 // The open-file dialog on Linux, as a small program of its own: the game starts it and waits
-// for it, so GTK and everything it loads and caches never enter the game's process. It writes
-// the chosen file's path, exactly as the file system gave it, to standard output and exits 0;
-// a cancelled dialog writes nothing. Without a display it exits 1.
+// for it, so GTK and everything it loads and caches never enter the game's process. The game
+// gives its process ID as the one argument. The dialog writes the chosen file's path, exactly as
+// the file system gave it, to the standard output it was started with and exits 0; a cancelled
+// dialog writes nothing. Without a display, or when that game is gone already, it exits 1.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <gtk/gtk.h>
 #include <string>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,9 +34,22 @@ void finishPendingEvents() {
 
 } // namespace
 
-int main() {
-    // The dialog goes when the game goes, whatever ends it.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
+int main(int argc, char** argv) {
+    // The dialog goes when the game goes, whatever ends it, and whatever the game's signal
+    // settings that the dialog inherited: SIGKILL can be neither ignored nor blocked. A game
+    // that died before this line sent no signal; the dialog then has another parent already.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const pid_t game = argc > 1 ? static_cast<pid_t>(std::strtol(argv[1], nullptr, 10)) : getppid();
+    if (getppid() != game)
+        return 1;
+
+    // The path goes back alone, on a descriptor of its own that nothing the dialog starts
+    // inherits. GLib and the libraries under GTK print on standard output when the environment
+    // asks them to (G_MESSAGES_DEBUG, FC_DEBUG), so standard output now leads to standard error.
+    const int answerChannel = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    std::FILE* const answer = answerChannel < 0 ? nullptr : fdopen(answerChannel, "w");
+    if (answer == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return 1;
     if (!gtk_init_check(nullptr, nullptr))
         return 1;
 
@@ -63,7 +80,7 @@ int main() {
     int status = 0;
     if (chosen != nullptr) {
         const std::size_t length = std::strlen(chosen);
-        if (std::fwrite(chosen, 1, length, stdout) != length || std::fflush(stdout) != 0)
+        if (std::fwrite(chosen, 1, length, answer) != length || std::fflush(answer) != 0)
             status = 1;
         g_free(chosen);
     }

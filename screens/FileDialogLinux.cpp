@@ -1,9 +1,12 @@
 #include "screens/FileDialog.hpp"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,16 +26,38 @@ std::filesystem::path dialogProgram() {
     return self.parent_path() / DialogProgramName;
 }
 
-std::string readAll(int fd) {
+// Everything the dialog wrote, once it has exited. The pipe's end alone would not tell: a process
+// that the dialog started may hold the pipe open long after the dialog is gone.
+std::string readUntilExit(int fd, pid_t child) {
+    // By system call: the C library's wrapper is recent, and lacks C linkage in some releases.
+    // Without the descriptor, the pipe's end has to do.
+    const int exitNotice = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    pollfd watched[] = {{fd, POLLIN, 0}, {exitNotice, POLLIN, 0}}; // poll skips a negative fd
     std::string bytes;
     char buffer[4096];
+    bool exited = false;
     while (true) {
+        if (!exited) {
+            if (poll(watched, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            // Once it has exited, all it wrote is in the pipe: take that, then stop at an empty
+            // pipe.
+            exited = watched[1].revents != 0;
+            if (exited)
+                fcntl(fd, F_SETFL, O_NONBLOCK);
+        }
         const ssize_t count = read(fd, buffer, sizeof buffer);
         if (count > 0)
             bytes.append(buffer, static_cast<std::size_t>(count));
         else if (count == 0 || errno != EINTR)
-            return bytes;
+            break;
     }
+    if (exitNotice >= 0)
+        close(exitNotice);
+    return bytes;
 }
 
 bool exitedCleanly(pid_t child) {
@@ -54,14 +79,19 @@ std::filesystem::path chooseImageFile() {
     if (pipe2(output, O_CLOEXEC) != 0)
         return {};
 
+    // A game started with SIGCHLD ignored would have the dialog reaped unseen, its answer lost
+    // with its exit status. The game starts no other child that this could concern.
+    std::signal(SIGCHLD, SIG_DFL);
+
     // The dialog's path comes back on its standard output; GTK's own warnings stay off the
-    // game's console.
+    // game's console. The game names itself, so that the dialog can tell when it came too late.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string programName = program.string();
-    char* arguments[] = {programName.data(), nullptr};
+    std::string gameProcess = std::to_string(getpid());
+    char* arguments[] = {programName.data(), gameProcess.data(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, programName.c_str(), &actions, nullptr, arguments, environ);
@@ -73,7 +103,7 @@ std::filesystem::path chooseImageFile() {
     }
 
     // Modal: the game waits here until the player has closed the dialog.
-    const std::string chosen = readAll(output[0]);
+    const std::string chosen = readUntilExit(output[0], child);
     close(output[0]);
     if (!exitedCleanly(child))
         return {};

@@ -9,11 +9,11 @@
 namespace {
 
 void layOutButton(sf::RectangleShape& button, sf::Vector2f position, sf::Text& text,
-                  const char* label, sf::Vector2f textOffset) {
+                  bool fontOpened, const char* label, sf::Vector2f textOffset) {
     button.setSize(MenuButtonSize);
     button.setPosition(position);
     button.setFillColor(MenuButtonGrey);
-    styleText(text, label, MenuButtonTextSize, sf::Color::White);
+    styleText(text, fontOpened, label, MenuButtonTextSize, sf::Color::White);
     text.setPosition(position + textOffset);
 }
 
@@ -27,14 +27,14 @@ void lightIfUnder(sf::RectangleShape& button, sf::Vector2f pointer) {
 MainMenu::MainMenu()
     : titleText(font, "", TextConstructionSize), localFightText(font, "", TextConstructionSize),
       onlineFightText(font, "", TextConstructionSize), exitText(font, "", TextConstructionSize) {
-    openScreenFont(font);
-    styleText(titleText, "KORVELDIN", TitleSize, sf::Color::White);
+    const bool fontOpened = openScreenFont(font);
+    styleText(titleText, fontOpened, "KORVELDIN", TitleSize, sf::Color::White);
     titleText.setPosition(TitlePosition);
-    layOutButton(localFightButton, LocalFightButtonPosition, localFightText, "LOCAL FIGHT",
-                 LocalFightTextOffset);
-    layOutButton(onlineFightButton, OnlineFightButtonPosition, onlineFightText, "ONLINE FIGHT",
-                 OnlineFightTextOffset);
-    layOutButton(exitButton, ExitButtonPosition, exitText, "EXIT", ExitTextOffset);
+    layOutButton(localFightButton, LocalFightButtonPosition, localFightText, fontOpened,
+                 "LOCAL FIGHT", LocalFightTextOffset);
+    layOutButton(onlineFightButton, OnlineFightButtonPosition, onlineFightText, fontOpened,
+                 "ONLINE FIGHT", OnlineFightTextOffset);
+    layOutButton(exitButton, ExitButtonPosition, exitText, fontOpened, "EXIT", ExitTextOffset);
 }
 
 void MainMenu::updateHover(sf::Vector2f pointer) {

@@ -1,5 +1,6 @@
 #include "screens/PortraitChoice.hpp"
 
+#include "app/MutedLibraryReports.hpp"
 #include "app/Palette.hpp"
 #include "fight/FighterDrawing.hpp"
 #include "screens/FileDialog.hpp"
@@ -17,6 +18,8 @@ void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter) {
 
 void loadPortrait(const std::filesystem::path& path, sf::Texture& preview, bool& imageLoaded,
                   Fighter& fighter) {
+    // A picture that can't be used is passed over without a word.
+    const MutedLibraryReports muted;
     sf::Image image;
     if (!image.loadFromFile(path))
         return;

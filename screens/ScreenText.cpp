@@ -1,25 +1,27 @@
 #include "screens/ScreenText.hpp"
 
+#include "app/MutedLibraryReports.hpp"
+
 #include <iostream>
 
-void openScreenFont(sf::Font& font) {
-    if (!font.openFromFile(FontPath))
-        std::cout << "ERROR: Could not load " << FontPath << "\n";
+bool openScreenFont(sf::Font& font) {
+    bool opened = false;
+    {
+        const MutedLibraryReports muted;
+        opened = font.openFromFile(FontPath);
+    }
+    // Flushed at once, so that it can be read before the first frame shows even when standard
+    // output is a pipe or a file.
+    if (!opened)
+        std::cout << "ERROR: Could not load " << FontPath << std::endl;
+    return opened;
 }
 
-namespace {
-
-// Only a successful open gives the font a family name.
-bool fontIsOpen(const sf::Font& font) {
-    return !font.getInfo().family.empty();
-}
-
-} // namespace
-
-void styleText(sf::Text& text, const char* string, unsigned characterSize, sf::Color colour) {
+void styleText(sf::Text& text, bool fontOpened, const char* string, unsigned characterSize,
+               sf::Color colour) {
     // Without a font the screens show no text at all. The text has to stay empty then, since
     // the library aborts when it lays out glyphs for a font that never opened.
-    if (fontIsOpen(text.getFont()))
+    if (fontOpened)
         text.setString(string);
     text.setCharacterSize(characterSize);
     text.setFillColor(colour);

@@ -9,9 +9,12 @@ inline constexpr const char* FontPath = "assets/arial.ttf";
 inline constexpr unsigned TextConstructionSize = 30; // every text starts at this size
 
 // Opens the screens' font; reports a failure on the console and leaves the font empty.
-void openScreenFont(sf::Font& font);
+// Returns whether the font opened.
+[[nodiscard]] bool openScreenFont(sf::Font& font);
 
-void styleText(sf::Text& text, const char* string, unsigned characterSize, sf::Color colour);
+// The string is given to the text only when its font opened.
+void styleText(sf::Text& text, bool fontOpened, const char* string, unsigned characterSize,
+               sf::Color colour);
 
 // Origin at half the local bounds' size, then placed on the centre point. The bounds' own
 // left and top offsets are left out on purpose, so the glyphs sit a little low.

@@ -116,7 +116,10 @@ class Xvfb:
 class Game:
     """One run of the executable in a scratch directory on a given display."""
 
-    def __init__(self, xvfb, workdir, exe=EXE, env=None, argv=None):
+    def __init__(self, xvfb, workdir, exe=EXE, env=None, argv=None, stdout=None,
+                 preexec_fn=None):
+        """`stdout` replaces stdout.txt (e.g. subprocess.PIPE); `preexec_fn` runs in the new
+        process before the game starts, e.g. to set what it inherits."""
         self.xvfb = xvfb
         self.workdir = workdir
         self.stdout_path = os.path.join(workdir, "stdout.txt")
@@ -128,7 +131,9 @@ class Game:
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.started = time.monotonic()
             self.process = subprocess.Popen(argv or [exe], cwd=workdir, env=full_env,
-                                            stdout=out, stderr=err, stdin=subprocess.DEVNULL)
+                                            stdout=out if stdout is None else stdout,
+                                            stderr=err, stdin=subprocess.DEVNULL,
+                                            preexec_fn=preexec_fn)
         self.window = None
 
     # -- process -------------------------------------------------------------------------
@@ -291,8 +296,11 @@ class GameTestCase(unittest.TestCase):
         game.to_character_select()
         return game
 
-    def start_game(self, wait=True, exe=EXE, env=None):
-        game = Game(self.xvfb, self.workdir, exe=exe, env=env)
+    def start_game(self, wait=True, exe=EXE, env=None, stdout=None, preexec_fn=None):
+        game = Game(self.xvfb, self.workdir, exe=exe, env=env, stdout=stdout,
+                    preexec_fn=preexec_fn)
+        if game.process.stdout is not None:
+            self.addCleanup(game.process.stdout.close)
         self.addCleanup(game.stop)
         if wait:
             game.wait_window()

@@ -5,6 +5,7 @@ import collections
 import os
 
 from PIL import Image
+from Xlib import XK
 
 from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, DARK_BLUE, DARK_RED, MENU_BACKGROUND,
                          RED, SELECT_BACKGROUND, SKIN, FrameKeeper, GameTestCase, poll,
@@ -73,6 +74,16 @@ def wait_still(frames):
 def gap(fighters):
     one, two = fighters
     return None if one is None or two is None else two - one
+
+
+def swap_keys(x, first, second):
+    """Lets two keys type each other's characters, as another layout would; the keys
+    themselves stay where they are."""
+    codes = [x.keysym_to_keycode(XK.string_to_keysym(name)) for name in (first, second)]
+    symbols = [x.get_keyboard_mapping(code, 1)[0] for code in codes]
+    x.change_keyboard_mapping(codes[0], [symbols[1]])
+    x.change_keyboard_mapping(codes[1], [symbols[0]])
+    x.sync()
 
 
 class FightTest(GameTestCase):
@@ -173,6 +184,27 @@ class FightTest(GameTestCase):
         self.assertNotIn(at(166, 500), (SKIN, BLUE))
         self.assertNotIn(at(789, 500), (SKIN, RED))
         self.assertEqual(positions(at), (200, 700))
+
+    def test_walking_keys_follow_the_layout_and_menu_keys_stay_in_their_place(self):
+        # A layout on which the 1 and 3 keys, and the A and D keys, type each other's
+        # characters. The key in 1's place still chooses LOCAL FIGHT; the key that types "a",
+        # in D's place, walks player 1 left.
+        swap_keys(self.xvfb.x, "1", "3")
+        swap_keys(self.xvfb.x, "a", "d")
+        game = self.start_game()
+        game.wait_pixel(10, 10, MENU_BACKGROUND)
+        game.key("3")
+        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.click(500, 577)
+        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.key_down("a")
+        try:
+            poll(lambda: (torso_left(game.pixels(), BLUE) or 200) < 150,
+                 what="player 1 to walk left")
+        finally:
+            game.key_up("a")
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
 
     def test_player1_walks_in_and_a_left_click_lands(self):
         game, frames = self.enter_fight()

@@ -3,12 +3,13 @@
 import os
 import random
 import shutil
+import subprocess
 
 from PIL import Image
 
 from e2e.harness import (BLUE, MENU_BACKGROUND, MENU_BUTTON, RED, SELECT_BACKGROUND, SOURCE,
-                         GameTestCase)
-from e2e.test_robust_pictures import arena_lines
+                         GameTestCase, park_pointer)
+from e2e.test_robust_pictures import arena_lines, load_reports
 
 FONT_ERROR = "ERROR: Could not load assets/arial.ttf"
 ARENA_ERROR = "ERROR: Could not load assets/arena.png"
@@ -83,3 +84,24 @@ class AssetTest(GameTestCase):
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_lines(), lines)
+                self.assertEqual(load_reports(game), [])
+
+    def test_the_lines_are_out_before_the_first_frame_when_the_console_is_a_pipe(self):
+        cases = {
+            "assets present": ([], arena_lines()),
+            "assets missing": (["arena.png", "arial.ttf"], [ARENA_ERROR, FONT_ERROR, FONT_ERROR]),
+        }
+        for name, (missing, lines) in cases.items():
+            with self.subTest(case=name):
+                self.reset_assets()
+                for asset in missing:
+                    remove(self.asset(asset))
+                park_pointer(self.xvfb)
+                game = self.start_game(stdout=subprocess.PIPE)
+                game.wait_pixel(10, 10, MENU_BACKGROUND)
+                # No waiting: what was written before the first frame is in the pipe by now.
+                os.set_blocking(game.process.stdout.fileno(), False)
+                written = game.process.stdout.read() or b""
+                self.assertEqual(written.decode().splitlines(), lines)
+                game.key("3")
+                self.assertEqual(game.wait_exit(), 0)

@@ -33,6 +33,13 @@ def arena_lines():
     return ["Arena loaded successfully!", f"Arena size: {width} x {height}"]
 
 
+def load_reports(game):
+    """The library's reports of failed loads among the game's standard error. They must not
+    be there: the game speaks for itself about its assets and is silent about pictures.
+    Other notes of the library (under Xvfb, one on vertical sync) may stand there."""
+    return [line for line in game.stderr_text().splitlines() if line.startswith("Failed")]
+
+
 def plain_picture(path, size, colour):
     Image.new("RGB", size, colour).save(path)
     return path
@@ -195,6 +202,7 @@ class PictureTestCase(GameTestCase):
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())
+        self.assertEqual(load_reports(game), [])
 
 
 class UnusablePictureTest(PictureTestCase):

@@ -1,6 +1,9 @@
 """The window itself and the ways out of the fight."""
 
-from e2e.harness import BLUE, RED, GameTestCase
+import os
+import subprocess
+
+from e2e.harness import BLUE, EXE, RED, TIMEOUT, GameTestCase
 
 
 class WindowTest(GameTestCase):
@@ -26,3 +29,13 @@ class WindowTest(GameTestCase):
         self.enter_fight(game)
         game.close()
         self.assertEqual(game.wait_exit(), 0)
+
+    def test_without_a_display_one_line_on_stderr_names_the_cause(self):
+        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=TIMEOUT)
+        lines = result.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("DISPLAY", lines[0])
+        self.assertEqual(result.stdout, b"")
+        self.assertNotEqual(result.returncode, 0)

@@ -76,8 +76,11 @@ TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
     GetParam().prepare();
 
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const Arena arena;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Could not load assets/arena.png\n");
+    // The game's line stands alone: the library's own report of the load is held back.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(arena.sprite.has_value());
     EXPECT_EQ(arena.texture.getSize(), sf::Vector2u(0, 0));
 }

@@ -1,5 +1,6 @@
 #include "fight/FightSimulation.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <gtest/gtest.h>
 #include <vector>
@@ -367,6 +368,41 @@ TEST_F(FightSimulationTest, WalkingAndKnockbackAddUp) {
     step({false, false, true, false});
     EXPECT_EQ(player2.position.x, 700.f - WalkStep + 500.f * Dt);
     EXPECT_EQ(player2.knockbackVelocity, 471.875f);
+}
+
+// The product rounded to float by itself, before anything is added to it.
+float roundedProduct(float a, float b) {
+    const volatile float product = a * b;
+    return product;
+}
+
+TEST_F(FightSimulationTest, EveryProductIsRoundedBeforeItIsAdded) {
+    // Frames of 17 ms, a little late for 60 frames per second: the products do not come out
+    // exact, and a multiply-add fused into one rounding lands elsewhere in most of these steps.
+    // Both fighters walk while knocked back the same way, player 1 right and player 2 left.
+    const float dt = 0.017f;
+    place(100.f, 800.f);
+    player1.knockbackVelocity = KnockbackSpeed;
+    player2.knockbackVelocity = -KnockbackSpeed;
+    float x1 = 100.f;
+    float x2 = 800.f;
+    float velocity1 = KnockbackSpeed;
+    float velocity2 = -KnockbackSpeed;
+    for (int frame = 1; frame <= 20; ++frame) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        step({false, true, true, false}, dt);
+        x1 = x1 + roundedProduct(dt, WalkSpeed);
+        x2 = x2 - roundedProduct(dt, WalkSpeed);
+        x1 = x1 + roundedProduct(velocity1, dt);
+        x2 = x2 + roundedProduct(velocity2, dt);
+        velocity1 = std::max(velocity1 - roundedProduct(dt, KnockbackDeceleration), 0.f);
+        velocity2 = std::min(velocity2 + roundedProduct(dt, KnockbackDeceleration), 0.f);
+        EXPECT_EQ(player1.position.x, x1);
+        EXPECT_EQ(player2.position.x, x2);
+        EXPECT_EQ(player1.knockbackVelocity, velocity1);
+        EXPECT_EQ(player2.knockbackVelocity, velocity2);
+    }
+    EXPECT_EQ(velocity1, 0.f); // the knockbacks ran out on the way
 }
 
 TEST_F(FightSimulationTest, PunchStartedInALongStepEndsBeforeItsTest) {

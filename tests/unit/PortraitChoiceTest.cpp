@@ -96,7 +96,10 @@ TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
 
     for (const auto& failure : failures) {
         SCOPED_TRACE(std::string(failure.name) + ", no picture yet");
+        testing::internal::CaptureStderr();
         loadPortrait(failure.path, preview, imageLoaded, fighter);
+        // Passed over without a word, also from the library.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_FALSE(imageLoaded);
         EXPECT_FALSE(fighter.hasPortrait);
         EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));

@@ -7,8 +7,12 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -37,26 +41,28 @@ TEST(ScreenText, AMissingFontIsReportedOnceAndAPresentOneSilently) {
         const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
         sf::Font font;
         testing::internal::CaptureStdout();
-        openScreenFont(font);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(openScreenFont(font));
         EXPECT_EQ(testing::internal::GetCapturedStdout(),
                   "ERROR: Could not load assets/arial.ttf\n");
+        // The game's line stands alone: the library's own report is held back.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     }
     {
         const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
         sf::Font font;
         testing::internal::CaptureStdout();
-        openScreenFont(font);
+        EXPECT_TRUE(openScreenFont(font));
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-        EXPECT_FALSE(font.getInfo().family.empty());
     }
 }
 
 TEST(ScreenText, CentringUsesHalfTheBoundsSizeWithoutTheirOffset) {
     const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
     sf::Font font;
-    openScreenFont(font);
+    ASSERT_TRUE(openScreenFont(font));
     sf::Text text(font, "", TextConstructionSize);
-    styleText(text, "FIGHT!", 34, sf::Color::White);
+    styleText(text, true, "FIGHT!", 34, sf::Color::White);
     centreText(text, {500.f, 577.f});
 
     const sf::FloatRect bounds = text.getLocalBounds();
@@ -81,6 +87,61 @@ TEST(Screens, AMissingFontIsReportedAndTheButtonsStillWork) {
     EXPECT_EQ(drawnFrame(menu).getPixel({420, 300}), MenuButtonHoverGrey);
     select.updateHover({100.f, 360.f});
     EXPECT_EQ(drawnFrame(select).getPixel({210, 392}), Player1ButtonHover);
+}
+
+// Gives the font's family names (name IDs 1, 16 and 21) IDs of the font's own range instead, so
+// that the font still opens but names no family.
+void removeFamilyNames(const fs::path& file) {
+    std::string font;
+    {
+        std::ifstream in(file, std::ios::binary);
+        font.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto at = [&font](std::size_t offset) -> std::size_t {
+        return static_cast<std::uint8_t>(font[offset]) << 8 |
+               static_cast<std::uint8_t>(font[offset + 1]);
+    };
+    const std::size_t tableCount = at(4);
+    for (std::size_t table = 12; table < 12 + 16 * tableCount; table += 16) {
+        if (font.compare(table, 4, "name") != 0)
+            continue;
+        const std::size_t names = at(table + 8) << 16 | at(table + 10);
+        for (std::size_t record = 0; record < at(names + 2); ++record) {
+            const std::size_t id = names + 6 + 12 * record + 6;
+            if (at(id) == 1 || at(id) == 16 || at(id) == 21)
+                font[id] = 1; // 256 + the old ID
+        }
+    }
+    std::ofstream(file, std::ios::binary) << font;
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b) {
+    return a.getSize() == b.getSize() &&
+           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y,
+                      b.getPixelsPtr());
+}
+
+TEST(Screens, AFontWithoutAFamilyNameDrawsTheirTextsLikeAnyOther) {
+    sf::Image menuFrame;
+    sf::Image selectFrame;
+    {
+        const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
+        menuFrame = drawnFrame(MainMenu());
+        selectFrame = drawnFrame(CharacterSelect());
+    }
+    const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
+    removeFamilyNames(FontPath);
+    {
+        sf::Font font;
+        ASSERT_TRUE(font.openFromFile(FontPath));
+        ASSERT_EQ(font.getInfo().family, "");
+    }
+    testing::internal::CaptureStdout();
+    const MainMenu menu;
+    const CharacterSelect select;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(samePixels(drawnFrame(menu), menuFrame));
+    EXPECT_TRUE(samePixels(drawnFrame(select), selectFrame));
 }
 
 // ---- Main menu ----------------------------------------------------------------------------
