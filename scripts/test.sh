@@ -3,7 +3,7 @@
 # On first use it installs what building and testing need (as root on Debian or Ubuntu).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-ensure_tools play test
+ensure_tools play test package
 cd "$CHECKOUT"
 jobs=$(nproc)
 for preset in release debug; do

@@ -36,6 +36,14 @@ DARK_RED = (120, 30, 30)
 BAR_FILL = (50, 220, 80)
 BAR_BACKGROUND = (50, 50, 50)
 
+# The main menu's LOCAL FIGHT button (left, top, right, bottom): its label is the font's.
+MENU_LOCAL_FIGHT_BOX = (350, 280, 650, 340)
+# The character select screen's CHOOSE P1 IMAGE and FIGHT! buttons, and a pixel of each torso at
+# the fight's start.
+CHOOSE_P1_BUTTON = (210, 392)
+FIGHT_BUTTON = (500, 577)
+TORSOS_AT_START = {(227, 500): BLUE, (727, 500): RED}
+
 
 def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
     """Returns the first truthy value of predicate(), or fails after timeout seconds."""
@@ -114,10 +122,11 @@ class Xvfb:
 
 
 class Game:
-    """One run of the executable in a scratch directory on a given display."""
+    """One run of the executable on a given display. Its console goes to the scratch directory
+    `workdir`, which is also its working directory unless `cwd` names another."""
 
     def __init__(self, xvfb, workdir, exe=EXE, env=None, argv=None, stdout=None,
-                 preexec_fn=None):
+                 preexec_fn=None, cwd=None):
         """`stdout` replaces stdout.txt (e.g. subprocess.PIPE); `preexec_fn` runs in the new
         process before the game starts, e.g. to set what it inherits."""
         self.xvfb = xvfb
@@ -130,7 +139,7 @@ class Game:
         full_env.update(env or {})
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.started = time.monotonic()
-            self.process = subprocess.Popen(argv or [exe], cwd=workdir, env=full_env,
+            self.process = subprocess.Popen(argv or [exe], cwd=cwd or workdir, env=full_env,
                                             stdout=out if stdout is None else stdout,
                                             stderr=err, stdin=subprocess.DEVNULL,
                                             preexec_fn=preexec_fn)
@@ -211,6 +220,19 @@ class Game:
 
     def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
         self.wait_pixels({(x, y): colour}, timeout)
+
+    def wait_menu_with_font(self):
+        """Waits for the main menu with its button labels drawn, which needs the font."""
+        left, top, right, bottom = MENU_LOCAL_FIGHT_BOX
+
+        def labelled():
+            at = self.pixels()
+            if at(10, 10) != MENU_BACKGROUND or at(left + 5, top + 5) != MENU_BUTTON:
+                return False
+            return any(at(x, y) not in (MENU_BUTTON, MENU_BUTTON_HOVER)
+                       for y in range(top, bottom) for x in range(left, right))
+
+        poll(labelled, what="the main menu with its labels")
 
     def to_character_select(self):
         """From the main menu on to the character select screen, by key 1."""
@@ -296,9 +318,10 @@ class GameTestCase(unittest.TestCase):
         game.to_character_select()
         return game
 
-    def start_game(self, wait=True, exe=EXE, env=None, stdout=None, preexec_fn=None):
+    def start_game(self, wait=True, exe=EXE, env=None, stdout=None, preexec_fn=None, argv=None,
+                   cwd=None):
         game = Game(self.xvfb, self.workdir, exe=exe, env=env, stdout=stdout,
-                    preexec_fn=preexec_fn)
+                    preexec_fn=preexec_fn, argv=argv, cwd=cwd)
         if game.process.stdout is not None:
             self.addCleanup(game.process.stdout.close)
         self.addCleanup(game.stop)

@@ -7,8 +7,8 @@ import subprocess
 
 from PIL import Image
 
-from e2e.harness import (BLUE, MENU_BACKGROUND, MENU_BUTTON, RED, SELECT_BACKGROUND, SOURCE,
-                         GameTestCase, park_pointer)
+from e2e.harness import (BLUE, MENU_BACKGROUND, MENU_BUTTON, MENU_LOCAL_FIGHT_BOX, RED,
+                         SELECT_BACKGROUND, SOURCE, GameTestCase, park_pointer)
 from e2e.test_robust_pictures import arena_lines, load_reports
 
 FONT_ERROR = "ERROR: Could not load assets/arial.ttf"
@@ -70,7 +70,7 @@ class AssetTest(GameTestCase):
                 if asset == "arial.ttf":
                     # The whole "LOCAL FIGHT" button, label included, is plain grey.
                     game.wait_pixel(360, 285, MENU_BUTTON)
-                    self.assert_no_text(game, 350, 280, 650, 340, MENU_BUTTON)
+                    self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
                 game.key("1")
                 game.wait_pixel(10, 10, SELECT_BACKGROUND)
                 if asset == "arial.ttf":

@@ -1,0 +1,111 @@
+# What `cmake --install` lays out. Two layouts:
+# - the installed game (component `game`, the default): the executables in CMAKE_INSTALL_BINDIR,
+#   the assets in PUNCHING_GAME_INSTALL_DATADIR/assets, a desktop entry that starts the game in
+#   that folder (the game reads assets/ relative to its working directory), the icon, the
+#   licences. With GNUInstallDirs' defaults that is bin/ and share/punching-game/; the Debian
+#   package moves the same files to games/ and share/games/punching-game/ through these variables.
+# - one folder that runs from wherever it is unpacked (component `portable`, only installed when
+#   asked for: the portable archives): assets/, the licences, a README and, on Windows, the game
+#   beside them; elsewhere the executables in bin/ and a launcher at the top.
+# The documentation folder is named after the package, not the CMake project (SFML's own use of
+# GNUInstallDirs has left an empty cache entry behind already).
+if(NOT CMAKE_INSTALL_DOCDIR)
+  set(CMAKE_INSTALL_DOCDIR share/doc/punching-game)
+endif()
+include(GNUInstallDirs)
+# A string, not a path: a relative value stays relative to the prefix.
+set(PUNCHING_GAME_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/punching-game CACHE STRING
+  "Folder that holds the game's assets/ folder; the installed game starts there")
+option(PUNCHING_GAME_DEBIAN
+  "Install as a Debian package does: the copyright file in Debian's form, a Debian changelog" OFF)
+
+set(PUNCHING_GAME_MAINTAINER
+  "Punching Game maintainers <maintainers@users.noreply.c-seed-1d228b2f.example>")
+
+include(cmake/Licenses.cmake)
+
+set(_packaging ${PROJECT_SOURCE_DIR}/cmake/packaging)
+set(_assets ${PROJECT_SOURCE_DIR}/assets/arial.ttf ${PROJECT_SOURCE_DIR}/assets/arena.png)
+set(_programs punching-game)
+if(TARGET punching-game-file-dialog)
+  list(APPEND _programs punching-game-file-dialog)
+endif()
+
+# -- the installed game -------------------------------------------------------------------------
+
+# The game finds its file dialog beside its own executable.
+install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
+install(FILES assets/punching-game.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps COMPONENT game)
+
+if(NOT WIN32)
+  # The desktop entry names absolute paths, so it is written when installing, for the prefix
+  # installed to (`cmake --install --prefix`, or the package's /usr).
+  install(CODE "
+    set(PUNCHING_GAME_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
+    set(PUNCHING_GAME_DATADIR [[${PUNCHING_GAME_INSTALL_DATADIR}]])
+    set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
+    set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/punching-game.desktop.in]])
+    set(PUNCHING_GAME_DESKTOP_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install/punching-game.desktop]])
+    include([[${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake]])" COMPONENT game)
+endif()
+
+# Debian wants its manual pages and changelog compressed, without a timestamp.
+if(PUNCHING_GAME_DEBIAN)
+  find_program(GZIP gzip REQUIRED)
+endif()
+function(_punching_game_install_doc path destination)
+  if(PUNCHING_GAME_DEBIAN)
+    execute_process(COMMAND ${GZIP} -9nc INPUT_FILE ${path} OUTPUT_FILE ${path}.gz
+      COMMAND_ERROR_IS_FATAL ANY)
+    set(path ${path}.gz)
+  endif()
+  install(FILES ${path} DESTINATION ${destination} COMPONENT game)
+endfunction()
+
+if(NOT WIN32)
+  cmake_path(ABSOLUTE_PATH PUNCHING_GAME_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+    OUTPUT_VARIABLE PUNCHING_GAME_FULL_DATADIR)
+  foreach(program IN LISTS _programs)
+    configure_file(${_packaging}/${program}.6.in ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6
+      @ONLY)
+    _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6
+      ${CMAKE_INSTALL_MANDIR}/man6)
+  endforeach()
+endif()
+
+if(PUNCHING_GAME_DEBIAN)
+  string(TIMESTAMP PUNCHING_GAME_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+  configure_file(${_packaging}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/install/changelog @ONLY)
+  _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/changelog ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright-debian DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    RENAME copyright COMPONENT game)
+else()
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSES.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    RENAME copyright COMPONENT game)
+endif()
+
+# -- the portable folder ------------------------------------------------------------------------
+
+if(WIN32)
+  set(_portable_bin .)
+  set(PUNCHING_GAME_HOW_TO_START "Double-click punching-game.exe in this folder.")
+else()
+  set(_portable_bin bin)
+  set(PUNCHING_GAME_HOW_TO_START "Run ./punching-game in this folder, from a terminal or a file manager; it starts
+bin/punching-game from here. The game uses the system's FreeType, HarfBuzz, X11 and
+OpenGL libraries, and GTK 3 for its file dialog; on Debian or Ubuntu, as root:
+  apt-get install libfreetype6 libharfbuzz0b libgl1 libxrandr2 libxcursor1 libxi6 libudev1 libgtk-3-0")
+endif()
+configure_file(${_packaging}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
+
+install(TARGETS ${_programs} RUNTIME DESTINATION ${_portable_bin} COMPONENT portable
+  EXCLUDE_FROM_ALL)
+install(FILES ${_assets} DESTINATION assets COMPONENT portable EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSES.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt
+  DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
+if(NOT WIN32)
+  install(PROGRAMS ${_packaging}/launcher.sh DESTINATION . RENAME punching-game
+    COMPONENT portable EXCLUDE_FROM_ALL)
+endif()

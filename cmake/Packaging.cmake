@@ -1,0 +1,49 @@
+# The packages, made by CPack from the install rules (cmake/Install.cmake): the Debian package
+# holds the installed game (component `game`), the portable archives the portable folder.
+# The version is the project's. Packages are reproducible: given SOURCE_DATE_EPOCH, CPack dates
+# every member with it, and the package preset keeps build paths out of the binaries.
+set(CPACK_PACKAGE_NAME punching-game)
+set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
+set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player fighting game for one keyboard and mouse")
+# Lines of at most 80 characters, as Debian's control files want them.
+set(CPACK_PACKAGE_DESCRIPTION "Two players, one keyboard and mouse, one window. Each player may pick a
+face for their fighter from any picture on the disk; then they punch each other
+off their feet. Player 1 walks with A and D and punches with the left mouse
+button, player 2 walks with the arrow keys and punches with the right Ctrl key.
+A punch that lands takes 10 of the opponent's 100 hit points and knocks them
+back: ten clean hits end the fight.")
+string(TOLOWER "${CMAKE_SYSTEM_NAME}" _system)
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" _processor)
+if(_processor MATCHES "^(amd64|x64)$")
+  set(_processor x86_64)
+endif()
+set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${_system}-${_processor}")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SFML opens the OpenGL library at run time, so dpkg-shlibdeps cannot see it in the binaries.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
+
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake)
+
+# Which component goes into which package; CPack reads this for each generator.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake)
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake CONTENT [[
+if(CPACK_GENERATOR STREQUAL "DEB")
+  set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;game;/")
+  # Installed through DESTDIR, so that the desktop entry names /usr, not the staging folder.
+  set(CPACK_SET_DESTDIR ON)
+  set(CPACK_INSTALL_PREFIX /usr)
+else()
+  set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /)
+endif()
+]] @ONLY)
+
+include(CPack)

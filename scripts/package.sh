@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the packages for players into dist/: the Debian package and the portable Linux archive.
+# Then it checks that they are reproducible: it builds them once more from a fresh clone of the
+# same commit in another folder and compares the two runs' checksums.
+# On first use it installs what building and packaging need (as root on Debian or Ubuntu).
+#   --no-check   skip the second build
+#   --into DIR   write the packages into DIR instead of dist/
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+into=$CHECKOUT/dist
+check=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --no-check) check=0 ;;
+    --into) into=$2; shift ;;
+    *) say "usage: bash scripts/package.sh [--no-check] [--into DIR]"; exit 2 ;;
+  esac
+  shift
+done
+into=$(realpath -m -- "$into")
+
+ensure_tools play package
+cd "$CHECKOUT"
+# Every date in the packages is the last commit's; the package preset keeps the checkout's and
+# the build folder's paths out of the binaries; zip times are in UTC.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+export SOURCE_DATE_EPOCH TZ=UTC
+cmake --preset package >/dev/null
+cmake --build --preset package --parallel "$(nproc)" >/dev/null
+mkdir -p "$into"
+# fakeroot: the archives' members belong to root whoever builds them.
+fakeroot cpack --preset package -B "$into" >/dev/null
+rm -rf "$into/_CPack_Packages"
+
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
+packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86_64.tar.gz")
+(cd "$into" && ls -l "${packages[@]}" && sha256sum "${packages[@]}")
+
+[ "$check" = 1 ] || exit 0
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  say "Note: the checkout has uncommitted changes; the second build is of the last commit."
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+other="$scratch/second build"
+git clone --quiet --no-hardlinks "$CHECKOUT" "$other"
+git -C "$other" checkout --quiet --detach "$(git rev-parse HEAD)"
+say "Building the same commit again in $other ..."
+bash "$other/scripts/package.sh" --no-check >/dev/null
+if (cd "$into" && sha256sum "${packages[@]}") | (cd "$other/dist" && sha256sum --check --quiet); then
+  say "Reproducible: the second build gave the same bytes."
+else
+  say "NOT reproducible: the second build differs (its packages: $other/dist)."
+  trap - EXIT
+  exit 1
+fi

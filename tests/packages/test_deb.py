@@ -1,0 +1,58 @@
+"""The Debian package: its layout and dependencies, lintian's verdict, and the game unpacked from
+it started from its data folder."""
+
+import os
+import re
+import subprocess
+
+from e2e.harness import GameTestCase
+from packages.installed import PACKAGES, VERSION, command_line, desktop_entry, play_through
+
+DEB = os.path.join(PACKAGES, f"punching-game_{VERSION}_amd64.deb")
+
+
+def dpkg_deb(*args):
+    return subprocess.run(["dpkg-deb", *args], check=True, capture_output=True,
+                          text=True).stdout
+
+
+class DebTest(GameTestCase):
+    def test_layout_and_dependencies(self):
+        files = {line.split()[-1].lstrip(".") for line in dpkg_deb("--contents", DEB).splitlines()
+                 if not line.startswith("d")}
+        self.assertEqual(files, {
+            "/usr/games/punching-game",
+            "/usr/games/punching-game-file-dialog",
+            "/usr/share/applications/punching-game.desktop",
+            "/usr/share/doc/punching-game/changelog.gz",
+            "/usr/share/doc/punching-game/copyright",
+            "/usr/share/games/punching-game/assets/arena.png",
+            "/usr/share/games/punching-game/assets/arial.ttf",
+            "/usr/share/icons/hicolor/256x256/apps/punching-game.png",
+            "/usr/share/man/man6/punching-game-file-dialog.6.gz",
+            "/usr/share/man/man6/punching-game.6.gz",
+        })
+        self.assertEqual(dpkg_deb("--field", DEB, "Package", "Version", "Architecture"),
+                         f"Package: punching-game\nVersion: {VERSION}\nArchitecture: amd64\n")
+        depends = {re.split(r"[ (]", item.strip())[0]
+                   for item in dpkg_deb("--field", DEB, "Depends").split(",")}
+        # The libraries the binaries link, as dpkg-shlibdeps finds them, and OpenGL, which SFML
+        # opens at run time.
+        self.assertLessEqual({"libc6", "libstdc++6", "libfreetype6", "libharfbuzz0b",
+                              "libx11-6", "libxrandr2", "libxcursor1", "libxi6", "libudev1",
+                              "libgtk-3-0", "libgl1"}, depends)
+
+    def test_lintian_finds_no_error(self):
+        result = subprocess.run(["lintian", "--fail-on", "error", DEB], capture_output=True,
+                                text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_unpacked_game_starts_from_its_data_folder(self):
+        root = os.path.join(self.workdir, "root")
+        dpkg_deb("--extract", DEB, root)
+        entry = desktop_entry(os.path.join(root, "usr/share/applications/punching-game.desktop"))
+        self.assertEqual(entry["Path"], "/usr/share/games/punching-game")
+        self.assertEqual(command_line(entry["Exec"]), ["/usr/games/punching-game"])
+        game = self.start_game(argv=[root + "/usr/games/punching-game"],
+                               cwd=root + entry["Path"])
+        play_through(self, game)

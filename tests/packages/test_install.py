@@ -1,0 +1,51 @@
+"""`cmake --install` into a scratch prefix, and the installed game started as its desktop entry
+starts it."""
+
+import os
+import subprocess
+
+from PIL import Image
+
+from e2e.harness import GameTestCase
+from packages.installed import command_line, desktop_entry, play_through
+
+BUILD = os.environ["PUNCHING_GAME_BUILD"]
+CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
+
+
+class InstallTest(GameTestCase):
+    def test_installed_game_starts_from_its_desktop_entry(self):
+        # Characters that the desktop entry must quote or escape.
+        prefix = os.path.join(self.workdir, "prefix with 100% $pace")
+        subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], check=True,
+                       stdout=subprocess.DEVNULL)
+        files = sorted(os.path.relpath(os.path.join(root, name), prefix)
+                       for root, _, names in os.walk(prefix) for name in names)
+        self.assertEqual(files, [
+            "bin/punching-game",
+            "bin/punching-game-file-dialog",
+            "share/applications/punching-game.desktop",
+            "share/doc/punching-game/copyright",
+            "share/icons/hicolor/256x256/apps/punching-game.png",
+            "share/man/man6/punching-game-file-dialog.6",
+            "share/man/man6/punching-game.6",
+            "share/punching-game/assets/arena.png",
+            "share/punching-game/assets/arial.ttf",
+        ])
+
+        with Image.open(os.path.join(prefix, files[4])) as icon:
+            self.assertEqual((icon.format, icon.size), ("PNG", (256, 256)))
+        with open(os.path.join(prefix, files[3]), encoding="utf-8") as f:
+            licences = f.read()
+        # Every part's licence, and the Apache licence in full: not every system has a copy.
+        for licence in ("Punching-Game", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "Expat", "WTFPL",
+                        "Khronos", "FTL", "MIT-Modern-Variant"):
+            with self.subTest(licence=licence):
+                self.assertIn(f"\nLicense: {licence}\n ", licences)
+        self.assertIn("TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION", licences)
+
+        entry = desktop_entry(os.path.join(prefix, files[2]))
+        self.assertEqual(entry["Path"], os.path.join(prefix, "share", "punching-game"))
+        argv = command_line(entry["Exec"])
+        self.assertEqual(argv, [os.path.join(prefix, "bin", "punching-game")])
+        play_through(self, self.start_game(argv=argv, cwd=entry["Path"]))

@@ -1,0 +1,27 @@
+"""The portable Linux archive, unpacked into a folder whose path has a space and non-ASCII
+letters, and started through its launcher from another working directory."""
+
+import os
+import tarfile
+
+from e2e.harness import GameTestCase
+from packages.installed import PACKAGES, VERSION, play_through
+
+NAME = f"punching-game-{VERSION}-linux-x86_64"
+
+
+class TarballTest(GameTestCase):
+    def test_unpacked_anywhere_it_starts_through_its_launcher(self):
+        place = os.path.join(self.workdir, "Spiele für Zoë")
+        with tarfile.open(os.path.join(PACKAGES, NAME + ".tar.gz")) as archive:
+            names = archive.getnames()
+            self.assertEqual(names, sorted(names))
+            self.assertTrue(all(name.startswith(NAME + "/") for name in names))
+            archive.extractall(place)
+        top = os.path.join(place, NAME)
+        self.assertEqual(sorted(os.listdir(top)),
+                         ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
+        elsewhere = os.path.join(self.workdir, "elsewhere")
+        os.mkdir(elsewhere)
+        play_through(self, self.start_game(argv=[os.path.join(top, "punching-game")],
+                                           cwd=elsewhere))
