@@ -48,10 +48,13 @@ git clone --quiet --no-hardlinks "$CHECKOUT" "$other"
 git -C "$other" checkout --quiet --detach "$(git rev-parse HEAD)"
 say "Building the same commit again in $other ..."
 bash "$other/scripts/package.sh" --no-check >/dev/null
-if (cd "$into" && sha256sum "${packages[@]}") | (cd "$other/dist" && sha256sum --check --quiet); then
-  say "Reproducible: the second build gave the same bytes."
+first=$(cd "$into" && sha256sum "${packages[@]}")
+second=$(cd "$other/dist" && sha256sum "${packages[@]}")
+printf 'Second build:\n%s\n' "$second"
+if [ "$first" = "$second" ]; then
+  say "Reproducible: both builds gave the same bytes."
 else
-  say "NOT reproducible: the second build differs (its packages: $other/dist)."
+  say "NOT reproducible: the second build differs (its packages are kept in $other/dist)."
   trap - EXIT
   exit 1
 fi
