@@ -38,10 +38,10 @@ BAR_BACKGROUND = (50, 50, 50)
 
 # The main menu's LOCAL FIGHT button (left, top, right, bottom): its label is the font's.
 MENU_LOCAL_FIGHT_BOX = (350, 280, 650, 340)
-# The character select screen's CHOOSE P1 IMAGE and FIGHT! buttons, and a pixel of each torso at
-# the fight's start.
-CHOOSE_P1_BUTTON = (210, 392)
-FIGHT_BUTTON = (500, 577)
+# The character select screen's buttons: a point on each, clear of its label's edges.
+CHOOSE_P1 = (210, 392)
+FIGHT = (500, 577)
+# A pixel of each torso when the fight starts.
 TORSOS_AT_START = {(227, 500): BLUE, (727, 500): RED}
 
 

@@ -3,7 +3,7 @@ from an installed or unpacked tree as a player would."""
 
 import os
 
-from e2e.harness import CHOOSE_P1_BUTTON, FIGHT_BUTTON, TORSOS_AT_START, cancel_dialog
+from e2e.harness import CHOOSE_P1, FIGHT, TORSOS_AT_START, cancel_dialog
 from e2e.test_robust_pictures import arena_lines
 
 VERSION = os.environ.get("PUNCHING_GAME_VERSION", "")
@@ -70,9 +70,9 @@ def play_through(test, game):
     entered and left with Escape: exit status 0, and the arena's lines on the console."""
     game.wait_menu_with_font()
     game.to_character_select()
-    game.click(*CHOOSE_P1_BUTTON)
+    game.click(*CHOOSE_P1)
     cancel_dialog(game)
-    game.click(*FIGHT_BUTTON)
+    game.click(*FIGHT)
     game.wait_pixels(TORSOS_AT_START)
     game.key("Escape")
     test.assertEqual(game.wait_exit(), 0)
