@@ -1,7 +1,8 @@
 # The packages, made by CPack from the install rules (cmake/Install.cmake): the Debian package
 # holds the installed game (component `game`), the portable archives the portable folder.
 # The version is the project's. Packages are reproducible: given SOURCE_DATE_EPOCH, CPack dates
-# every member with it, and the package preset keeps build paths out of the binaries.
+# every member with it, SortArchive.cmake sorts the archives' members, and the package preset
+# keeps build paths out of the binaries.
 set(CPACK_PACKAGE_NAME punching-game)
 set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")

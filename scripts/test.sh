@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything (release and the sanitizer build) and runs every test in both.
+# Builds everything (release and the sanitizer build) and runs every test in both; the package
+# tests of the release build make the packages from the package preset's build.
 # On first use it installs what building and testing need (as root on Debian or Ubuntu).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
