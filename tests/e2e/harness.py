@@ -3,6 +3,9 @@
 Every test case gets its own Xvfb, on a display number that Xvfb picks itself, and its own
 scratch working directory holding a copy of assets/, so cases run side by side under ctest -j.
 Everything started here is stopped by PID on every path.
+
+With PUNCHING_GAME_WINE set, PUNCHING_GAME_EXE is the Windows build and every case runs it
+under Wine, in a Wine prefix of its own (e2e/wine.py), which is stopped by its own wineserver.
 """
 
 import os
@@ -13,7 +16,10 @@ import tempfile
 import time
 import unittest
 
-from Xlib import X, Xatom, display as xdisplay, protocol
+from Xlib import X, XK, Xatom, display as xdisplay, protocol
+from Xlib.ext import xtest
+
+from e2e import wine
 
 SOURCE = os.environ.get("PUNCHING_GAME_SOURCE") or os.path.abspath(
     os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -40,9 +46,17 @@ BAR_BACKGROUND = (50, 50, 50)
 MENU_LOCAL_FIGHT_BOX = (350, 280, 650, 340)
 # The character select screen's buttons: a point on each, clear of its label's edges.
 CHOOSE_P1 = (210, 392)
+CHOOSE_P2 = (780, 392)
 FIGHT = (500, 577)
 # A pixel of each torso when the fight starts.
 TORSOS_AT_START = {(227, 500): BLUE, (727, 500): RED}
+# Points inside the left preview circle (centre (250, 250), radius 70): the centre and four
+# near the rim, where a picture that isn't cut to its centre square would show its margins.
+LEFT_PREVIEW = [(250, 250), (184, 250), (316, 250), (250, 184), (250, 316)]
+RIGHT_PREVIEW = [(820, 250), (754, 250), (886, 250), (820, 184), (820, 316)]
+# The same for player 1's head in the fight (centre (227.5, 460), radius 25).
+PLAYER1_HEAD = [(227, 460), (205, 460), (249, 460), (227, 439), (227, 481)]
+PLAYER2_HEAD = [(727, 460), (705, 460), (749, 460)]
 
 
 def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
@@ -121,25 +135,42 @@ class Xvfb:
                 self.process.wait()
 
 
+class NativeLauncher:
+    """Starts the Linux build as it is."""
+
+    windows = False
+    env = {}
+
+    def command(self, argv):
+        return list(argv)
+
+    def stop(self):
+        pass
+
+
 class Game:
     """One run of the executable on a given display. Its console goes to the scratch directory
     `workdir`, which is also its working directory unless `cwd` names another."""
 
     def __init__(self, xvfb, workdir, exe=EXE, env=None, argv=None, stdout=None,
-                 preexec_fn=None, cwd=None):
+                 preexec_fn=None, cwd=None, launcher=None):
         """`stdout` replaces stdout.txt (e.g. subprocess.PIPE); `preexec_fn` runs in the new
-        process before the game starts, e.g. to set what it inherits."""
+        process before the game starts, e.g. to set what it inherits. `launcher` starts the
+        game's command: the Linux build as it is by default, the Windows build under Wine."""
         self.xvfb = xvfb
         self.workdir = workdir
+        self.launcher = launcher or NativeLauncher()
         self.stdout_path = os.path.join(workdir, "stdout.txt")
         self.stderr_path = os.path.join(workdir, "stderr.txt")
         # The file dialog keeps its settings in memory and its recent files and caches in the
         # scratch directory, so that no case inherits another's and none writes to the real home.
         full_env = dict(os.environ, DISPLAY=xvfb.name, GSETTINGS_BACKEND="memory", HOME=workdir)
+        full_env.update(self.launcher.env)
         full_env.update(env or {})
+        command = self.launcher.command(argv or [exe])
         with open(self.stdout_path, "wb") as out, open(self.stderr_path, "wb") as err:
             self.started = time.monotonic()
-            self.process = subprocess.Popen(argv or [exe], cwd=cwd or workdir, env=full_env,
+            self.process = subprocess.Popen(command, cwd=cwd or workdir, env=full_env,
                                             stdout=out if stdout is None else stdout,
                                             stderr=err, stdin=subprocess.DEVNULL,
                                             preexec_fn=preexec_fn)
@@ -164,6 +195,10 @@ class Game:
                 pass
             self.process.kill()
             self.process.wait()
+
+    def stdout_bytes(self):
+        with open(self.stdout_path, "rb") as f:
+            return f.read()
 
     def stdout_lines(self):
         with open(self.stdout_path, "r", encoding="utf-8", errors="replace") as f:
@@ -283,6 +318,41 @@ class Game:
     def type_text(self, text):
         self._xdotool("type", "--delay", 20, text)
 
+    def type_exactly(self, text):
+        """Types `text` through XTEST, giving each character missing from the keymap a spare key.
+
+        xdotool maps a spare key for each such character only while it types it, and capitals
+        outside ASCII come out small. Here every key is mapped before the first press and stays
+        so."""
+        x = self.xvfb.x
+        first, last = x.display.info.min_keycode, x.display.info.max_keycode
+        table = x.get_keyboard_mapping(first, last - first + 1)
+        spare = [first + i for i, syms in enumerate(table) if not any(syms)]
+        shift = x.keysym_to_keycode(XK.XK_Shift_L)
+        # Kept with the game, for typing a path again.
+        keys = self.__dict__.setdefault("typing_keys", {})
+        for char in dict.fromkeys(text):
+            if char in keys:
+                continue
+            keysym = ord(char) if ord(char) < 0x100 else 0x01000000 | ord(char)
+            found = [(code, level) for code, level in x.keysym_to_keycodes(keysym) if level < 2]
+            if found:
+                keys[char] = found[0]
+            else:
+                code = spare.pop(0)
+                x.change_keyboard_mapping(code, [(keysym,) * len(table[0])])
+                keys[char] = (code, 0)
+        x.sync()
+        for char in text:
+            code, level = keys[char]
+            if level:
+                xtest.fake_input(x, X.KeyPress, shift)
+            xtest.fake_input(x, X.KeyPress, code)
+            xtest.fake_input(x, X.KeyRelease, code)
+            if level:
+                xtest.fake_input(x, X.KeyRelease, shift)
+        x.sync()
+
     def close(self):
         """Asks the window to close, as a window manager's close button does."""
         x = self.xvfb.x
@@ -294,7 +364,11 @@ class Game:
         x.flush()
 
     def resize(self, width, height):
-        self.window.configure(width=width, height=height)
+        # Moved as far as it takes to stay on the screen, where its pixels can be read: the
+        # Windows build opens its window centred on the screen.
+        left, top, _, _ = self.geometry()
+        self.window.configure(x=max(0, min(left, SCREEN[0] - width)),
+                              y=max(0, min(top, SCREEN[1] - height)), width=width, height=height)
         self.xvfb.x.sync()
         poll(lambda: self.geometry()[2:] == (width, height), what="the resize")
 
@@ -305,6 +379,9 @@ class GameTestCase(unittest.TestCase):
     def setUp(self):
         self.xvfb = Xvfb()
         self.addCleanup(self.xvfb.stop)
+        # Stopped before the Xvfb that its programs draw on.
+        self.launcher = wine.CasePrefix() if wine.WINE else NativeLauncher()
+        self.addCleanup(self.launcher.stop)
         self.workdir = tempfile.mkdtemp(prefix="punching-game-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         shutil.copytree(os.path.join(SOURCE, "assets"), os.path.join(self.workdir, "assets"))
@@ -321,7 +398,7 @@ class GameTestCase(unittest.TestCase):
     def start_game(self, wait=True, exe=EXE, env=None, stdout=None, preexec_fn=None, argv=None,
                    cwd=None):
         game = Game(self.xvfb, self.workdir, exe=exe, env=env, stdout=stdout,
-                    preexec_fn=preexec_fn, argv=argv, cwd=cwd)
+                    preexec_fn=preexec_fn, argv=argv, cwd=cwd, launcher=self.launcher)
         if game.process.stdout is not None:
             self.addCleanup(game.process.stdout.close)
         self.addCleanup(game.stop)
@@ -392,13 +469,20 @@ def open_location_field(game):
 
 
 def choose_in_dialog(game, path, timeout=TIMEOUT):
-    """Picks `path` in the open dialog by typing it into its location field (ctrl+L).
+    """Picks `path` in the open dialog by typing it into its location field (ctrl+L), or under
+    Wine into the common dialog's "File name" field.
 
     GTK ignores Return in the location field for a moment after typing, while it looks the
     path up, and keys typed while the field is still opening get lost. So Return is pressed
     until the dialog closes, and the whole path is typed again now and then in case a
     character went missing.
     """
+    if game.launcher.windows:
+        wait_common_dialog(game, timeout)
+        game.type_exactly(wine.windows_path(path))
+        game.key("Return")
+        wait_dialog_gone(game, timeout)
+        return
     open_location_field(game)
     deadline = time.monotonic() + timeout
     attempt = 0
@@ -418,9 +502,22 @@ def choose_in_dialog(game, path, timeout=TIMEOUT):
 
 
 def cancel_dialog(game):
-    wait_dialog(game)
+    if game.launcher.windows:
+        wait_common_dialog(game)
+    else:
+        wait_dialog(game)
     game.key("Escape")
     wait_dialog_gone(game)
+
+
+def wait_common_dialog(game, timeout=TIMEOUT):
+    """Waits for Wine's common dialog to be drawn; returns it. Its "File name" field has the
+    keyboard from the start, and Wine hands it the keys that reach any of the game's windows,
+    so the pointer may stay over the game."""
+    dialog = poll(lambda: _dialog_window(game), timeout, what="the file dialog")
+    poll(lambda: len(set((_dialog_top(dialog) or b"")[::4])) > 1, timeout,
+         what="the file dialog to be drawn")
+    return dialog
 
 
 # -- frames that outlive the window ----------------------------------------------------------

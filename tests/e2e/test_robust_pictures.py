@@ -9,8 +9,7 @@ import random
 import time
 
 from PIL import Image
-from Xlib import X, XK
-from Xlib.ext import xtest
+from Xlib import X
 
 from e2e.harness import (BLUE, RED, SELECT_BACKGROUND, SKIN, SOURCE, TIMEOUT, GameTestCase,
                          _dialog_window, open_location_field, poll, wait_dialog_gone)
@@ -80,42 +79,6 @@ def colours(points, colour):
     return {point: colour for point in points}
 
 
-def type_exactly(game, text):
-    """Types `text` through XTEST, giving each character missing from the keymap a spare key.
-
-    xdotool maps a spare key for each such character only while it types it, and capitals
-    outside ASCII come out small. Here every key is mapped before the first press and stays so.
-    """
-    x = game.xvfb.x
-    first, last = x.display.info.min_keycode, x.display.info.max_keycode
-    table = x.get_keyboard_mapping(first, last - first + 1)
-    spare = [first + i for i, syms in enumerate(table) if not any(syms)]
-    shift = x.keysym_to_keycode(XK.XK_Shift_L)
-    # Kept with the game, for typing a path again.
-    keys = game.__dict__.setdefault("typing_keys", {})
-    for char in dict.fromkeys(text):
-        if char in keys:
-            continue
-        keysym = ord(char) if ord(char) < 0x100 else 0x01000000 | ord(char)
-        found = [(code, level) for code, level in x.keysym_to_keycodes(keysym) if level < 2]
-        if found:
-            keys[char] = found[0]
-        else:
-            code = spare.pop(0)
-            x.change_keyboard_mapping(code, [(keysym,) * len(table[0])])
-            keys[char] = (code, 0)
-    x.sync()
-    for char in text:
-        code, level = keys[char]
-        if level:
-            xtest.fake_input(x, X.KeyPress, shift)
-        xtest.fake_input(x, X.KeyPress, code)
-        xtest.fake_input(x, X.KeyRelease, code)
-        if level:
-            xtest.fake_input(x, X.KeyRelease, shift)
-    x.sync()
-
-
 def entry_text(game):
     """The text of the dialog's location field, copied out through the clipboard; None when
     there is nothing to copy."""
@@ -168,7 +131,7 @@ def choose_exactly(game, path, before_confirming=lambda: None):
     while time.monotonic() < deadline:
         if typed != path:
             game.key("ctrl+a")
-            type_exactly(game, path)
+            game.type_exactly(path)
         typed = entry_text(game)
         if typed != path:
             continue

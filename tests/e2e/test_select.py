@@ -4,24 +4,13 @@ import os
 
 from PIL import Image, ImageDraw
 
-from e2e.harness import (BLUE, RED, SELECT_BACKGROUND, SKIN, GameTestCase, cancel_dialog,
-                         choose_in_dialog, _dialog_window, park_pointer)
+from e2e.harness import (BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
+                         PLAYER2_HEAD, RED, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN, GameTestCase,
+                         cancel_dialog, choose_in_dialog, _dialog_window, park_pointer)
 
 MARGIN = (255, 0, 255)
 TEAL = (0, 200, 200)
 YELLOW = (255, 220, 0)
-
-CHOOSE_P1 = (210, 392)
-CHOOSE_P2 = (780, 392)
-FIGHT = (500, 577)
-
-# Points inside the left preview circle (centre (250, 250), radius 70): the centre and four
-# near the rim, where a picture that isn't cut to its centre square would show its margins.
-LEFT_PREVIEW = [(250, 250), (184, 250), (316, 250), (250, 184), (250, 316)]
-RIGHT_PREVIEW = [(820, 250), (754, 250), (886, 250), (820, 184), (820, 316)]
-# The same for player 1's head in the fight (centre (227.5, 460), radius 25).
-PLAYER1_HEAD = [(227, 460), (205, 460), (249, 460), (227, 439), (227, 481)]
-PLAYER2_HEAD = [(727, 460), (705, 460), (749, 460)]
 
 # Button: a pixel of it clear of its label, its hover and resting colours.
 BUTTONS = {

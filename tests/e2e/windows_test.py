@@ -1,0 +1,129 @@
+"""What only the Windows build has, played under Wine: the common dialog handing back a name
+outside ASCII, and the console's lines, which end in CR LF there.
+
+The other end-to-end suites run under Wine as they are (tests/CMakeLists.txt lists them).
+"""
+
+import os
+import shutil
+
+from PIL import Image
+from Xlib import X
+from Xlib.error import XError
+
+from e2e.harness import (ARTIFACTS, BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW,
+                         MENU_BACKGROUND, PLAYER1_HEAD, PLAYER2_HEAD, RED, RIGHT_PREVIEW,
+                         SELECT_BACKGROUND, SKIN, SOURCE, GameTestCase, _dialog_window,
+                         choose_in_dialog, poll, wait_common_dialog, wait_dialog_gone)
+from e2e.test_select import TEAL, YELLOW, coloured, make_picture
+from e2e.wine import windows_path
+
+
+def other_windows(game, dialog):
+    """The windows on screen besides the game's and its dialog: the dialog's message boxes."""
+    known = {game.window.id, dialog.id}
+    found = []
+    for window in game.xvfb.x.screen().root.query_tree().children:
+        try:
+            attributes = window.get_attributes()
+        except XError:
+            continue  # gone meanwhile
+        if window.id not in known and attributes.map_state == X.IsViewable \
+                and not attributes.override_redirect:
+            found.append(window)
+    return found
+
+
+def save_screen_area(xvfb, windows, name):
+    """Saves the part of the screen that the given X windows cover as ARTIFACTS/name.png."""
+    root = xvfb.x.screen().root
+    boxes = []
+    for window in windows:
+        geometry = window.get_geometry()
+        origin = window.translate_coords(root, 0, 0)
+        boxes.append((-origin.x, -origin.y, -origin.x + geometry.width,
+                      -origin.y + geometry.height))
+    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    right, bottom = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    image = root.get_image(left, top, right - left, bottom - top, X.ZPixmap, 0xFFFFFFFF)
+    os.makedirs(ARTIFACTS, exist_ok=True)
+    Image.frombytes("RGB", (right - left, bottom - top), bytes(image.data), "raw",
+                    "BGRX").save(os.path.join(ARTIFACTS, name + ".png"))
+
+
+class CommonDialogTest(GameTestCase):
+    def test_a_picture_whose_name_is_outside_ascii_shows_in_the_preview_and_the_fight(self):
+        folder = os.path.join(self.workdir, "Bilder für Kämpfer")
+        os.mkdir(folder)
+        face = make_picture(os.path.join(folder, "face.png"), (200, 200), YELLOW, face=True)
+        named = make_picture(os.path.join(folder, "Ñandú 名前.png"), (60, 40), TEAL)
+        game = self.open_select()
+        game.click(*CHOOSE_P2)
+        choose_in_dialog(game, face)
+        game.wait_pixels(coloured(RIGHT_PREVIEW, YELLOW))
+
+        game.click(*CHOOSE_P1)
+        dialog = wait_common_dialog(game)
+        save_screen_area(self.xvfb, [game.window, dialog], "wine-dialog")
+        choose_in_dialog(game, named)
+        game.wait_pixels({**coloured(LEFT_PREVIEW, TEAL), **coloured(RIGHT_PREVIEW, YELLOW)})
+        game.click(*FIGHT)
+        game.wait_pixels({(227, 530): BLUE, (727, 530): RED, **coloured(PLAYER1_HEAD, TEAL),
+                          **coloured(PLAYER2_HEAD, YELLOW)})
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+
+    def test_a_name_of_no_file_or_folder_keeps_the_dialog_open_until_cancelled(self):
+        # The file must exist, and so must its folder.
+        names = {"no such file": os.path.join(self.workdir, "nobody.png"),
+                 "no such folder": os.path.join(self.workdir, "nowhere", "face.png")}
+        game = self.open_select()
+        for what, path in names.items():
+            with self.subTest(name=what):
+                game.click(*CHOOSE_P1)
+                dialog = wait_common_dialog(game)
+                game.type_exactly(windows_path(path))
+                game.key("Return")
+                # The dialog says so in a message box and stays open.
+                poll(lambda: other_windows(game, dialog), what="the dialog's message box")
+                game.key("Return")
+                poll(lambda: not other_windows(game, dialog), what="the message box to close")
+                self.assertIsNotNone(_dialog_window(game))
+                game.key("Escape")
+                wait_dialog_gone(game)
+                game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+
+
+class ConsoleTest(GameTestCase):
+    def reset_assets(self):
+        assets = os.path.join(self.workdir, "assets")
+        shutil.rmtree(assets)
+        shutil.copytree(os.path.join(SOURCE, "assets"), assets)
+
+    def test_lines_for_the_shipped_assets_a_missing_arena_and_a_missing_font(self):
+        with Image.open(os.path.join(SOURCE, "assets", "arena.png")) as arena:
+            width, height = arena.size
+        arena_lines = [b"Arena loaded successfully!", f"Arena size: {width} x {height}".encode()]
+        cases = {
+            "shipped assets": (None, arena_lines),
+            "arena missing": ("arena.png", [b"ERROR: Could not load assets/arena.png"]),
+            "font missing": ("arial.ttf",
+                             arena_lines + [b"ERROR: Could not load assets/arial.ttf"] * 2),
+        }
+        for name, (missing, lines) in cases.items():
+            with self.subTest(case=name):
+                self.reset_assets()
+                if missing:
+                    os.remove(self.asset(missing))
+                # Through every screen to the fight, which comes up with or without them.
+                game = self.start_game()
+                game.wait_pixel(10, 10, MENU_BACKGROUND)
+                game.key("1")
+                game.wait_pixel(10, 10, SELECT_BACKGROUND)
+                game.click(*FIGHT)
+                game.wait_pixels({(227, 530): BLUE, (727, 530): RED})
+                game.key("Escape")
+                self.assertEqual(game.wait_exit(), 0)
+                self.assertEqual(game.stdout_bytes(), b"".join(line + b"\r\n" for line in lines))
