@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Builds everything (release and the sanitizer build) and runs every test in both; the package
-# tests of the release build make the packages from the package preset's build.
+# Builds everything (the Windows build, the release and the sanitizer build) and runs every test
+# in both Linux builds; the release build's tests also play the Windows build under Wine, and its
+# package tests make the packages from the package preset's build.
 # On first use it installs what building and testing need (as root on Debian or Ubuntu).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-ensure_tools play test package
+ensure_tools play test package windows
 cd "$CHECKOUT"
 jobs=$(nproc)
-for preset in release debug; do
-  cmake --preset "$preset" >/dev/null
+for preset in windows-release release debug; do
+  args=()
+  if [ "$preset" = release ]; then
+    args=(-DPUNCHING_GAME_WINDOWS_EXE="$CHECKOUT/build/windows-release/punching-game.exe")
+  fi
+  cmake --preset "$preset" "${args[@]}" >/dev/null
   cmake --build --preset "$preset" --parallel "$jobs"
 done
 status=0

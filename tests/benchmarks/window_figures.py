@@ -54,8 +54,8 @@ KNOCKOUT_TIMEOUT = 60.0
 class Program(harness.Game):
     """harness.Game for any executable with arguments; remembers when it was started."""
 
-    def __init__(self, xvfb, workdir, argv, env=None):
-        super().__init__(xvfb, workdir, env=env, argv=argv)
+    def __init__(self, xvfb, workdir, argv, env=None, launcher=None):
+        super().__init__(xvfb, workdir, env=env, argv=argv, launcher=launcher)
 
     def xdotool(self, *args):
         self._xdotool(*args)
@@ -75,8 +75,8 @@ def scratch():
 
 
 @contextlib.contextmanager
-def running(xvfb, workdir, argv, env=None):
-    program = Program(xvfb, workdir, argv, env)
+def running(xvfb, workdir, argv, env=None, launcher=None):
+    program = Program(xvfb, workdir, argv, env, launcher)
     try:
         yield program
     finally:
@@ -212,9 +212,9 @@ def measure_cpu(argv, reach, drive, seconds, count_frames):
         return (cpu_after - cpu_before) / (wall_after - wall_before), fps
 
 
-def measure_startup(argv, expected_colour):
+def measure_startup(argv, expected_colour, launcher=None):
     """Seconds from the start of the process to its first frame on screen."""
-    with scratch() as (xvfb, workdir), running(xvfb, workdir, argv) as program:
+    with scratch() as (xvfb, workdir), running(xvfb, workdir, argv, launcher=launcher) as program:
         deadline = program.started + harness.TIMEOUT
         window = None
         while time.monotonic() < deadline:

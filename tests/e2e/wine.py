@@ -24,6 +24,7 @@ PREFIX = os.environ.get("PUNCHING_GAME_WINE_PREFIX")
 # encoding: UTF-8 keeps names outside ASCII as Windows sees them.
 ENVIRONMENT = {"WINEDEBUG": "-all", "LC_ALL": "C.UTF-8"}
 SERVER_TIMEOUT = 60
+CASE_FOLDER_PREFIX = "case-"
 
 
 def _environment(prefix):
@@ -41,9 +42,16 @@ def stop_server(prefix):
 
 
 def create(prefix):
-    """Makes a new prefix at `prefix`, replacing any earlier one."""
+    """Makes a new prefix at `prefix`, replacing any earlier one and the cases' copies that an
+    interrupted run left beside it."""
+    folder = os.path.dirname(prefix)
+    if os.path.isdir(folder):
+        for name in os.listdir(folder):
+            if name.startswith(CASE_FOLDER_PREFIX):
+                remove(os.path.join(folder, name, "prefix"))
+                shutil.rmtree(os.path.join(folder, name), True)
     remove(prefix)
-    os.makedirs(os.path.dirname(prefix), exist_ok=True)
+    os.makedirs(folder, exist_ok=True)
     env = _environment(prefix)
     # No display: Wine sets the prefix up without showing anything. No Mono or Gecko: their
     # installers would ask first, and the game needs neither.
@@ -67,7 +75,7 @@ class CasePrefix:
     windows = True
 
     def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="case-", dir=os.path.dirname(PREFIX))
+        self.folder = tempfile.mkdtemp(prefix=CASE_FOLDER_PREFIX, dir=os.path.dirname(PREFIX))
         self.prefix = os.path.join(self.folder, "prefix")
         try:
             subprocess.run(["cp", "-al", PREFIX, self.prefix], check=True)
