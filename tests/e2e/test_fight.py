@@ -3,10 +3,12 @@ the knock-out and the arena backdrop."""
 
 import collections
 import os
+import unittest
 
 from PIL import Image
 from Xlib import XK
 
+from e2e import wine
 from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, DARK_BLUE, DARK_RED, MENU_BACKGROUND,
                          RED, SELECT_BACKGROUND, SKIN, FrameKeeper, GameTestCase, poll,
                          save_frame)
@@ -185,6 +187,9 @@ class FightTest(GameTestCase):
         self.assertNotIn(at(789, 500), (SKIN, RED))
         self.assertEqual(positions(at), (200, 700))
 
+    # Windows has the scancode of a key from the keyboard; Wine makes it up from the character
+    # that X gives the key, so under Wine the menu's keys follow the layout as well.
+    @unittest.skipIf(wine.WINE, "Wine's scancodes follow the X keyboard layout")
     def test_walking_keys_follow_the_layout_and_menu_keys_stay_in_their_place(self):
         # A layout on which the 1 and 3 keys, and the A and D keys, type each other's
         # characters. The key in 1's place still chooses LOCAL FIGHT; the key that types "a",

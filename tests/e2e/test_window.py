@@ -2,7 +2,9 @@
 
 import os
 import subprocess
+import unittest
 
+from e2e import wine
 from e2e.harness import BLUE, EXE, RED, TIMEOUT, GameTestCase
 
 
@@ -30,6 +32,9 @@ class WindowTest(GameTestCase):
         game.close()
         self.assertEqual(game.wait_exit(), 0)
 
+    # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
+    # and SFML's GL loader then calls a function it never got.
+    @unittest.skipIf(wine.WINE, "the Linux build's case")
     def test_without_a_display_one_line_on_stderr_names_the_cause(self):
         env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
         result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
