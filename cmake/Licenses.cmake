@@ -6,7 +6,9 @@
 #   LICENSES.txt      for every other install and package: every licence in full.
 # SFML's and SheenBidi's texts come from their fetched sources; the texts of the parts that SFML
 # bundles, and of FreeType and HarfBuzz in the versions SFML 3.1.0 pins, are in
-# cmake/packaging/licenses/.
+# cmake/packaging/licenses/. So are those of the runtimes that the Windows build links in
+# statically, copied from Debian's MinGW-w64 and GCC packages (their /usr/share/doc/*/copyright)
+# and /usr/share/common-licenses/GPL-3.
 
 set(_texts ${CMAKE_CURRENT_LIST_DIR}/packaging/licenses)
 
@@ -152,6 +154,64 @@ Copyright: 2010-2022 Google, Inc.
 License: MIT-Modern-Variant
 Comment: HarfBuzz, its \"Old MIT\" licence.
 ")
+
+# A MinGW-w64 program holds the start-up code and parts of the C library of the MinGW-w64
+# runtime; linked statically (see CMakeLists.txt), the game also holds winpthreads, libgcc and
+# libstdc++.
+if(MINGW)
+  string(APPEND _head " The C and C++ runtime libraries of MinGW-w64 and GCC are built into\n"
+    " punching-game.exe too.\n")
+  string(APPEND _parts "
+Files: mingw-w64-crt/*
+Copyright: 2009-2016 the mingw-w64 project
+License: ZPL-2.1
+Comment: The MinGW-w64 runtime: the program's start-up code and the parts of its C library
+ that the game uses.
+
+Files: mingw-w64-crt/crt/*
+ mingw-w64-crt/misc/*
+Copyright: public-domain
+License: public-domain
+Comment: Most of the runtime's start-up code and many of its functions are in the public domain.
+
+Files: mingw-w64-crt/gdtoa/*
+Copyright: 1997-2001 Lucent Technologies
+License: Lucent
+Comment: Number conversion, used by the runtime's printf and strtod.
+
+Files: mingw-w64-crt/gdtoa/strtodnrp.c
+Copyright: 2004, 2005 David M. Gay
+ 1998, 2000 Lucent Technologies
+License: David-Gay
+
+Files: mingw-w64-crt/stdio/mingw_pformat.*
+ mingw-w64-crt/stdio/mingw_vsnprintf.c
+ mingw-w64-crt/stdio/mingw_vsprintf.c
+Copyright: Keith Marshall
+License: Keith-Marshall
+
+Files: mingw-w64-libraries/winpthreads/*
+Copyright: 2011-2016 mingw-w64 project
+License: Expat
+Comment: winpthreads, the POSIX threads that GCC's C++ threads run on.
+
+Files: mingw-w64-libraries/winpthreads/include/pthread.h
+ mingw-w64-libraries/winpthreads/include/pthread_compat.h
+Copyright: 2010 Lockless Inc.
+License: BSD-3-clause-Lockless
+
+Files: libgcc/*
+ libstdc++-v3/*
+Copyright: 1986-2022 Free Software Foundation, Inc.
+License: GPL-3+ with GCC-exception-3.1 exception
+Comment: GCC's libgcc and libstdc++, the C++ standard library. They are offered under
+ the GNU General Public License, version 3 or later, with the GCC Runtime Library Exception,
+ version 3.1, which lets a program compiled with GCC carry them under the program's own
+ terms. Both texts are below.
+")
+  list(APPEND _licences ZPL-2.1 public-domain Lucent David-Gay Keith-Marshall BSD-3-clause-Lockless
+    GPL-3 GCC-exception-3.1)
+endif()
 
 # Debian keeps these in /usr/share/common-licenses.
 set(_common_licences Apache-2.0)

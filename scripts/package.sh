@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the packages for players into dist/: the Debian package and the portable Linux archive.
+# Builds the packages for players into dist/: the Debian package, the portable Linux archive and
+# the Windows zip (cross-built with MinGW-w64).
 # Then it checks that they are reproducible: it builds them once more from a fresh clone of the
 # same commit in another folder and compares the two runs' checksums.
 # On first use it installs what building and packaging need (as root on Debian or Ubuntu).
@@ -20,21 +21,25 @@ while [ $# -gt 0 ]; do
 done
 into=$(realpath -m -- "$into")
 
-ensure_tools play package
+ensure_tools play package windows
 cd "$CHECKOUT"
-# Every date in the packages is the last commit's; the package preset keeps the checkout's and
-# the build folder's paths out of the binaries; zip times are in UTC.
+# Every date in the packages is the last commit's, also the one that stripping writes into the
+# Windows executable's header; the package presets keep the checkout's and the build folder's
+# paths out of the binaries; zip times are in UTC.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH TZ=UTC
-cmake --preset package >/dev/null
-cmake --build --preset package --parallel "$(nproc)" >/dev/null
 mkdir -p "$into"
-# fakeroot: the archives' members belong to root whoever builds them.
-fakeroot cpack --preset package -B "$into" >/dev/null
+for preset in package windows-package; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
+  # fakeroot: the archives' members belong to root whoever builds them.
+  fakeroot cpack --preset "$preset" -B "$into" >/dev/null
+done
 rm -rf "$into/_CPack_Packages"
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
-packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86_64.tar.gz")
+packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86_64.tar.gz"
+  "punching-game-$version-windows-x86_64.zip")
 (cd "$into" && ls -l "${packages[@]}" && sha256sum "${packages[@]}")
 
 [ "$check" = 1 ] || exit 0

@@ -1,0 +1,32 @@
+"""The Windows zip, unpacked as a player would unpack it, and the game started under Wine from the
+unpacked folder, its working directory, as double-clicking it in that folder starts it."""
+
+import os
+import zipfile
+
+from e2e.harness import GameTestCase
+from packages.installed import PACKAGES, VERSION, play_through
+
+NAME = f"punching-game-{VERSION}-windows-x86_64"
+
+
+class ZipTest(GameTestCase):
+    def test_unpacked_it_starts_from_its_folder(self):
+        place = os.path.join(self.workdir, "Spiele für Zoë")
+        with zipfile.ZipFile(os.path.join(PACKAGES, NAME + ".zip")) as archive:
+            names = archive.namelist()
+            self.assertEqual(names, sorted(names))
+            self.assertTrue(all(name.startswith(NAME + "/") for name in names))
+            archive.extractall(place)
+        top = os.path.join(place, NAME)
+        self.assertEqual(sorted(os.listdir(top)),
+                         ["LICENSES.txt", "README.txt", "assets", "punching-game.exe"])
+        with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:
+            licences = f.read()
+        # The runtimes linked into the executable, beside what the Linux archive lists too.
+        for licence in ("Zlib", "FTL", "MIT-Modern-Variant", "ZPL-2.1", "Lucent",
+                        "Keith-Marshall", "BSD-3-clause-Lockless", "GPL-3", "GCC-exception-3.1"):
+            with self.subTest(licence=licence):
+                self.assertIn(f"\nLicense: {licence}\n ", licences)
+        play_through(self, self.start_game(argv=[os.path.join(top, "punching-game.exe")],
+                                           cwd=top))
