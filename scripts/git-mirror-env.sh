@@ -12,6 +12,7 @@ use_git_mirrors() {
   mirror=$(cd "$1" && pwd)
   shadow="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/git-mirrors"
   for repo in "$mirror"/*/*.git; do
+    [ -d "$repo" ] || continue
     [ -d "$repo/refs" ] && continue
     rel=${repo#"$mirror"/}
     [ -d "$shadow/$rel/refs" ] && continue

@@ -65,6 +65,16 @@ def command_line(exec_value):
     return [arg.replace("%%", "%") for arg in argv]
 
 
+def unpack(test, archive_names, extract_all, top_name):
+    """Checks that an archive's members are sorted and all lie in its one top folder, unpacks it
+    into a folder whose path has a space and non-ASCII letters, and returns the top folder."""
+    test.assertEqual(archive_names, sorted(archive_names))
+    test.assertTrue(all(name.startswith(top_name + "/") for name in archive_names))
+    place = os.path.join(test.workdir, "Spiele für Zoë")
+    extract_all(place)
+    return os.path.join(place, top_name)
+
+
 def play_through(test, game):
     """The menu with its font, the file dialog found beside the game and cancelled, a fight
     entered and left with Escape: exit status 0, and the arena's lines on the console."""

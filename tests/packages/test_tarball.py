@@ -5,20 +5,15 @@ import os
 import tarfile
 
 from e2e.harness import GameTestCase
-from packages.installed import PACKAGES, VERSION, play_through
+from packages.installed import PACKAGES, VERSION, play_through, unpack
 
 NAME = f"punching-game-{VERSION}-linux-x86_64"
 
 
 class TarballTest(GameTestCase):
     def test_unpacked_anywhere_it_starts_through_its_launcher(self):
-        place = os.path.join(self.workdir, "Spiele für Zoë")
         with tarfile.open(os.path.join(PACKAGES, NAME + ".tar.gz")) as archive:
-            names = archive.getnames()
-            self.assertEqual(names, sorted(names))
-            self.assertTrue(all(name.startswith(NAME + "/") for name in names))
-            archive.extractall(place)
-        top = os.path.join(place, NAME)
+            top = unpack(self, archive.getnames(), archive.extractall, NAME)
         self.assertEqual(sorted(os.listdir(top)),
                          ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
         elsewhere = os.path.join(self.workdir, "elsewhere")

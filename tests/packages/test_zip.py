@@ -5,20 +5,15 @@ import os
 import zipfile
 
 from e2e.harness import GameTestCase
-from packages.installed import PACKAGES, VERSION, play_through
+from packages.installed import PACKAGES, VERSION, play_through, unpack
 
 NAME = f"punching-game-{VERSION}-windows-x86_64"
 
 
 class ZipTest(GameTestCase):
     def test_unpacked_it_starts_from_its_folder(self):
-        place = os.path.join(self.workdir, "Spiele für Zoë")
         with zipfile.ZipFile(os.path.join(PACKAGES, NAME + ".zip")) as archive:
-            names = archive.namelist()
-            self.assertEqual(names, sorted(names))
-            self.assertTrue(all(name.startswith(NAME + "/") for name in names))
-            archive.extractall(place)
-        top = os.path.join(place, NAME)
+            top = unpack(self, archive.namelist(), archive.extractall, NAME)
         self.assertEqual(sorted(os.listdir(top)),
                          ["LICENSES.txt", "README.txt", "assets", "punching-game.exe"])
         with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:
