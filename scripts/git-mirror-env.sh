@@ -8,28 +8,24 @@
 set -euo pipefail
 
 use_git_mirrors() {
-  local mirror shadow repo rel entry
+  local mirror shadow repo rel entry source i=0
   mirror=$(cd "$1" && pwd)
   shadow="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/git-mirrors"
   for repo in "$mirror"/*/*.git; do
     [ -d "$repo" ] || continue
-    [ -d "$repo/refs" ] && continue
     rel=${repo#"$mirror"/}
-    [ -d "$shadow/$rel/refs" ] && continue
-    mkdir -p "$shadow/$rel/refs"
-    for entry in "$repo"/*; do
-      if [ -d "$entry" ]; then ln -sfn "$entry" "$shadow/$rel/"; else cp "$entry" "$shadow/$rel/"; fi
-    done
-  done
-  local i=0 base
-  for base in "$mirror" "$shadow"; do
-    [ -d "$base" ] || continue
-    for repo in "$base"/*/*.git; do
-      [ -d "$repo/refs" ] || continue
-      rel=${repo#"$base"/}
-      export "GIT_CONFIG_KEY_$i=url.file://$repo.insteadOf" "GIT_CONFIG_VALUE_$i=https://github.com/$rel"
-      i=$((i + 1))
-    done
+    source=$repo
+    if [ ! -d "$repo/refs" ]; then
+      source="$shadow/$rel"
+      if [ ! -d "$source/refs" ]; then
+        mkdir -p "$source/refs"
+        for entry in "$repo"/*; do
+          if [ -d "$entry" ]; then ln -sfn "$entry" "$source/"; else cp "$entry" "$source/"; fi
+        done
+      fi
+    fi
+    export "GIT_CONFIG_KEY_$i=url.file://$source.insteadOf" "GIT_CONFIG_VALUE_$i=https://github.com/$rel"
+    i=$((i + 1))
   done
   export "GIT_CONFIG_KEY_$i=protocol.file.allow" "GIT_CONFIG_VALUE_$i=always"
   export GIT_CONFIG_COUNT=$((i + 1))
