@@ -90,11 +90,12 @@ endif()
 
 if(WIN32)
   set(_portable_bin .)
-  set(PUNCHING_GAME_HOW_TO_START "Unzip the archive anywhere, open the folder it holds and double-click
-punching-game.exe. A console window opens beside the game's window and shows the game's
-lines; closing it ends the game. The game looks for the assets folder in the folder it is
-started in: from a command prompt, change to this folder first; in a shortcut, make this
-folder its \"Start in\" folder.")
+  set(PUNCHING_GAME_HOW_TO_START "Installed by the setup program, the game is in the Start menu as
+\"Punching Game\", and Settings > Apps removes it. From the zip: unzip the archive anywhere,
+open the folder it holds and double-click punching-game.exe. A console window opens beside
+the game's window and shows the game's lines; closing it ends the game. The game looks for
+the assets folder in the folder it is started in: from a command prompt, change to this
+folder first; in a shortcut, make this folder its \"Start in\" folder.")
 else()
   set(_portable_bin bin)
   set(PUNCHING_GAME_HOW_TO_START "Run ./punching-game in this folder, from a terminal or a file manager; it starts

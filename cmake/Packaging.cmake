@@ -33,6 +33,15 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake)
 
+# The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
+# per-user install by default, which CPack's own template cannot do.
+set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/packaging)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NsisFileList.cmake)
+set(CPACK_NSIS_PACKAGE_NAME "Punching Game")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Punching Game")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY punching-game)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/punching-game.ico)
+
 # Which component goes into which package; CPack reads this for each generator.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake)
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake CONTENT [[
@@ -44,6 +53,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
 else()
   set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /)
+endif()
+if(CPACK_GENERATOR STREQUAL "NSIS")
+  set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
 endif()
 ]] @ONLY)
 

@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""Draws the game's icon, assets/punching-game.png (256 x 256): a blue glove and a red glove
-meeting in a burst, on a dark rounded tile.
+"""Draws the game's icon: a blue glove and a red glove meeting in a burst, on a dark rounded tile.
+It writes assets/punching-game.png (256 x 256, the desktop's icon) and assets/punching-game.ico
+(the Windows executable's icon: 16, 24, 32, 48, 64 and 256 pixels, the last one the same PNG).
 
 Run by hand after changing it: /usr/bin/python3 scripts/make-icon.py (needs PIL). The picture is
-drawn four times larger and scaled down, which smooths its edges; the output is the same bytes on
-every run with the same PIL.
+drawn four times larger than 256 pixels and scaled down to each size, which smooths its edges;
+the output is the same bytes on every run with the same PIL.
 """
 
+import io
 import math
+import struct
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
 SIZE = 256
 SCALE = 4  # drawn at 1024 x 1024, then scaled down
-OUT = Path(__file__).resolve().parent.parent / "assets" / "punching-game.png"
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+OUT = ASSETS / "punching-game.png"
+ICO_OUT = ASSETS / "punching-game.ico"
+# What Windows shows in Explorer, the taskbar, the title bar and at the common DPI scalings.
+ICO_SIZES = (16, 24, 32, 48, 64)
 
 # The fighters' colours, as in the game.
 BLUE = (30, 110, 220)
@@ -80,6 +87,40 @@ def glove(draw, facing, colour, shade, top):
                            outline=shade, width=3 * SCALE)
 
 
+def icon_bitmap(img):
+    """An icon image in Windows' bitmap form: a 32-bit BITMAPINFOHEADER DIB with alpha, rows bottom
+    up, of twice the height for the AND mask that follows it (1 bit a pixel, rows padded to 32
+    bits, set where the picture is transparent)."""
+    width, height = img.size
+    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    rgba = img.tobytes()
+    colour = bytearray()
+    mask = bytearray()
+    mask_row = (width + 31) // 32 * 4
+    for y in reversed(range(height)):
+        row = rgba[y * width * 4:(y + 1) * width * 4]
+        bits = bytearray(mask_row)
+        for x in range(width):
+            r, g, b, a = row[x * 4:x * 4 + 4]
+            colour += bytes((b, g, r, a))
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return header + bytes(colour) + bytes(mask)
+
+
+def write_ico(path, images):
+    """An .ico of (size, data) entries; data is a bitmap (icon_bitmap) or a PNG file."""
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, data in images:
+        # A size of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data),
+                                 offset)
+        offset += len(data)
+    path.write_bytes(directory + b"".join(data for _, data in images))
+
+
 def main():
     img = Image.new("RGBA", (SIZE * SCALE, SIZE * SCALE), (0, 0, 0, 0))
     tile(img)
@@ -88,10 +129,15 @@ def main():
     burst(draw, (128, 118), 36, 18, 9, BURST_CORE)
     glove(draw, +1, BLUE, DARK_BLUE, 58)
     glove(draw, -1, RED, DARK_RED, 90)
-    img = img.resize((SIZE, SIZE), Image.LANCZOS)
-    OUT.parent.mkdir(parents=True, exist_ok=True)
-    img.save(OUT, format="PNG", optimize=True)
+    png = io.BytesIO()
+    img.resize((SIZE, SIZE), Image.LANCZOS).save(png, format="PNG", optimize=True)
+    ASSETS.mkdir(parents=True, exist_ok=True)
+    OUT.write_bytes(png.getvalue())
     print(f"wrote {OUT} ({SIZE} x {SIZE})")
+    # Each size scaled from the large drawing, not from the 256 one; the 256 one is the PNG.
+    images = [(size, icon_bitmap(img.resize((size, size), Image.LANCZOS))) for size in ICO_SIZES]
+    write_ico(ICO_OUT, images + [(SIZE, png.getvalue())])
+    print(f"wrote {ICO_OUT} ({', '.join(map(str, ICO_SIZES + (SIZE,)))} px)")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the packages for players into dist/: the Debian package, the portable Linux archive and
-# the Windows zip (cross-built with MinGW-w64).
+# Builds the packages for players into dist/: the Debian package, the portable Linux archive, and
+# the Windows zip and installer (cross-built with MinGW-w64, the installer made with NSIS).
 # Then it checks that they are reproducible: it builds them once more from a fresh clone of the
 # same commit in another folder and compares the two runs' checksums.
 # On first use it installs what building and packaging need (as root on Debian or Ubuntu).
@@ -39,7 +39,7 @@ rm -rf "$into/_CPack_Packages"
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
 packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86_64.tar.gz"
-  "punching-game-$version-windows-x86_64.zip")
+  "punching-game-$version-windows-x86_64.zip" "punching-game-$version-windows-x86_64-setup.exe")
 (cd "$into" && ls -l "${packages[@]}" && sha256sum "${packages[@]}")
 
 [ "$check" = 1 ] || exit 0

@@ -3,7 +3,8 @@
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
-# Windows cross build and Wine), package (the Debian package tools).
+# Windows cross build, Wine, and icoutils to read the executable's resources), package (the
+# Debian package tools, and NSIS for the Windows installer).
 set -euo pipefail
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,8 +19,8 @@ PACKAGES_test=(
   libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool
   python3 python3-xlib python3-pil
 )
-PACKAGES_windows=(g++-mingw-w64-x86-64-posix wine64 wine)
-PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip)
+PACKAGES_windows=(g++-mingw-w64-x86-64-posix wine64 wine icoutils)
+PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
 
 say() { printf '%s\n' "$*" >&2; }
 

@@ -1,5 +1,5 @@
 """What only the Windows build has, played under Wine: the common dialog handing back a name
-outside ASCII, and the console's lines, which end in CR LF there.
+outside ASCII, and the console: its lines, which end in CR LF there, and its title.
 
 The other end-to-end suites run under Wine as they are (tests/CMakeLists.txt lists them).
 """
@@ -11,7 +11,7 @@ from PIL import Image
 from Xlib import X
 from Xlib.error import XError
 
-from e2e.harness import (ARTIFACTS, BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW,
+from e2e.harness import (ARTIFACTS, BLUE, CHOOSE_P1, CHOOSE_P2, EXE, FIGHT, LEFT_PREVIEW,
                          MENU_BACKGROUND, PLAYER1_HEAD, PLAYER2_HEAD, RED, RIGHT_PREVIEW,
                          SELECT_BACKGROUND, SKIN, SOURCE, GameTestCase, _dialog_window,
                          choose_in_dialog, poll, wait_common_dialog, wait_dialog_gone)
@@ -127,3 +127,15 @@ class ConsoleTest(GameTestCase):
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_bytes(), b"".join(line + b"\r\n" for line in lines))
+
+    def test_its_console_window_is_titled_for_the_game(self):
+        # In a console window of its own, as Explorer and shortcuts start it; otherwise the
+        # console is titled with the executable's path.
+        game = self.start_game(argv=["wineconsole", EXE])
+        game.wait_menu_with_font()
+        console = poll(lambda: [window.get_wm_name()
+                                for window in other_windows(game, game.window)],
+                       what="the console window")
+        self.assertEqual(console, ["Punching Game console"])
+        game.key("3")
+        self.assertEqual(game.wait_exit(), 0)

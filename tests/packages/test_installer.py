@@ -1,0 +1,204 @@
+"""The Windows installer under Wine, run silently as a command line or a deployment tool runs
+it: per user (its default) and per machine, each in a fresh prefix. The game is started as its
+Start-menu shortcut says, from the shortcut's target in the shortcut's working folder, played to
+a fight and out; then it is uninstalled silently as its entry in Settings > Apps says, and after
+a restart nothing of it is left in the prefix."""
+
+import glob
+import os
+import struct
+import subprocess
+import sys
+import time
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+from e2e import wine
+from e2e.harness import GameTestCase, poll
+from packages.installed import PACKAGES, VERSION, play_through
+from windows import resources
+from windows.test_resources import ASM_V3, check_resources
+
+SETUP = os.path.join(PACKAGES, f"punching-game-{VERSION}-windows-x86_64-setup.exe")
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\punching-game"
+INSTALLED = ["LICENSES.txt", "README.txt", "Uninstall.exe", "assets/arena.png", "assets/arial.ttf",
+             "punching-game.exe"]
+# Wine writes desktop entries for Start-menu shortcuts into the real home folder without it.
+NO_MENU_ENTRIES = {"WINEDLLOVERRIDES": "winemenubuilder.exe=d"}
+SERVER_TIMEOUT = 120
+
+
+def shortcut(path):
+    """A .lnk file's target (its LinkInfo's local path) and working folder."""
+    with open(path, "rb") as f:
+        data = f.read()
+    header_size, = struct.unpack_from("<I", data, 0)
+    flags, = struct.unpack_from("<I", data, 0x14)
+    at = header_size
+    if flags & 0x1:  # HasLinkTargetIDList
+        at += 2 + struct.unpack_from("<H", data, at)[0]
+    target = None
+    if flags & 0x2:  # HasLinkInfo
+        size, _, _, _, base, _, suffix = struct.unpack_from("<7I", data, at)
+        # In the ANSI code page; the names here are ASCII.
+        target = (data[at + base:data.index(b"\0", at + base)]
+                  + data[at + suffix:data.index(b"\0", at + suffix)]).decode("cp1252")
+        at += size
+    strings = {}
+    # Name, relative path, working folder, arguments, icon: each there if its flag is set.
+    for bit, name in ((0x4, "name"), (0x8, "relative"), (0x10, "working"), (0x20, "arguments"),
+                      (0x40, "icon")):
+        if flags & bit:
+            count, = struct.unpack_from("<H", data, at)
+            strings[name] = data[at + 2:at + 2 + 2 * count].decode("utf-16-le").rstrip("\0")
+            at += 2 + 2 * count
+    return target, strings.get("working")
+
+
+def registry_key(prefix, hive, key):
+    """The string and dword values of a key in one of the prefix's registry files, or None."""
+    header = "[" + key.replace("\\", "\\\\") + "]"
+    values = None
+    with open(os.path.join(prefix, hive), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if values is None:
+                if line.startswith(header + " ") or line == header:
+                    values = {}
+            elif not line:
+                break
+            elif line.startswith('"'):
+                name, value = line[1:].split('"=', 1)
+                if value.startswith("dword:"):
+                    values[name] = int(value[6:], 16)
+                elif value.startswith('"'):
+                    values[name] = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
+    return values
+
+
+def command_line(text):
+    """A Windows command line split as the C runtime splits it, for quotes around a path."""
+    argv, word, quoted, in_word = [], [], False, False
+    for c in text:
+        if c == '"':
+            quoted, in_word = not quoted, True
+        elif c == " " and not quoted:
+            if in_word:
+                argv.append("".join(word))
+            word, in_word = [], False
+        else:
+            word.append(c)
+            in_word = True
+    if in_word:
+        argv.append("".join(word))
+    return argv
+
+
+def tree(prefix):
+    """Every file and folder under drive C:, relative to it."""
+    drive = os.path.join(prefix, "drive_c")
+    found = set()
+    for folder, folders, files in os.walk(drive):
+        for name in folders + files:
+            found.add(os.path.relpath(os.path.join(folder, name), drive))
+    return found
+
+
+def report(what, seconds):
+    print(f"{what}: {seconds:.1f} s", file=sys.stderr)
+
+
+class SetupManifestTest(unittest.TestCase):
+    def test_it_asks_for_no_administrator(self):
+        # Windows would prompt for one at every start otherwise; Wine never prompts.
+        root = ElementTree.fromstring(resources.manifest(SETUP))
+        levels = [element.get("level")
+                  for element in root.iter(ASM_V3 + "requestedExecutionLevel")]
+        self.assertEqual(levels, ["asInvoker"])
+
+
+class InstallerTest(GameTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.prefix = self.launcher.prefix
+        self.env = dict(os.environ, DISPLAY=self.xvfb.name, **self.launcher.env, **NO_MENU_ENTRIES)
+        users = [name for name in os.listdir(os.path.join(self.prefix, "drive_c", "users"))
+                 if name != "Public"]
+        self.assertEqual(len(users), 1, users)
+        self.user = users[0]
+
+    def unix_path(self, path):
+        """Where a C: path of the prefix is on this machine."""
+        self.assertEqual(path[:3].upper(), "C:\\", path)
+        return os.path.join(self.prefix, "drive_c", *path[3:].split("\\"))
+
+    def wine(self, *argv, done=None):
+        """Runs a Windows program, then waits until it and all it started have ended and the
+        prefix's wineserver with them, so that the registry files are written. Returns the
+        seconds until the program ended, or until done() held."""
+        started = time.monotonic()
+        subprocess.run([wine.WINE, *argv], env=self.env, check=True, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=SERVER_TIMEOUT)
+        if done:
+            poll(done, SERVER_TIMEOUT, interval=0.05, what=f"{argv[0]} to finish")
+        seconds = time.monotonic() - started
+        subprocess.run([wine.WINESERVER, "-w"], env=self.env, check=True,
+                       timeout=SERVER_TIMEOUT)
+        return seconds
+
+    def install_play_uninstall(self, name, options, folder, start_menu, hive):
+        before = tree(self.prefix)
+        report(f"install {name}", self.wine(SETUP, "/S", *options))
+
+        installed = self.unix_path(folder)
+        self.assertEqual(sorted(os.path.relpath(path, installed) for path in
+                                glob.glob(os.path.join(installed, "**"), recursive=True)
+                                if os.path.isfile(path)), INSTALLED)
+        check_resources(self, os.path.join(installed, "punching-game.exe"))
+
+        target, working = shortcut(self.unix_path(start_menu + r"\Punching Game.lnk"))
+        self.assertEqual(target, folder + r"\punching-game.exe")
+        self.assertEqual(working, folder)
+
+        entry = registry_key(self.prefix, hive, UNINSTALL_KEY)
+        self.assertIsNotNone(entry, f"no uninstall entry in {hive}")
+        self.assertEqual(entry["DisplayName"], "Punching Game")
+        self.assertEqual(entry["DisplayVersion"], VERSION)
+        self.assertTrue(entry["Publisher"])
+        self.assertEqual(entry["DisplayIcon"], target + ",0")
+        self.assertEqual(entry["InstallLocation"], folder)
+
+        game = self.start_game(argv=[target], cwd=self.unix_path(working), env=NO_MENU_ENTRIES)
+        game.wait_menu_with_font()
+        report(f"start {name}, to the menu with its labels", time.monotonic() - game.started)
+        play_through(self, game)
+        game.stop()
+
+        # The uninstaller goes on in a copy of itself; it is done when the folder has gone.
+        report(f"uninstall {name}", self.wine(*command_line(entry["QuietUninstallString"]),
+                                              done=lambda: not os.path.exists(installed)))
+        for registry in ("user.reg", "system.reg"):
+            self.assertIsNone(registry_key(self.prefix, registry, UNINSTALL_KEY))
+        # The uninstaller runs from a copy of itself in %TEMP%, which Windows deletes at the
+        # next restart; Wine leaves that copy's empty folder behind.
+        self.wine("wineboot", "--restart")
+        left = tree(self.prefix) - before
+        temp = f"users/{self.user}/Temp/"
+        self.assertEqual(len([path for path in left if path.startswith(temp + "~nsu")]), 1, left)
+        # The per-user programs folder is Windows' own, made by the first install into it.
+        expected = {f"users/{self.user}/AppData/Local/Programs"} if hive == "user.reg" else set()
+        self.assertEqual({path for path in left if not path.startswith(temp + "~nsu")}, expected)
+        for path in left:
+            self.assertTrue(os.path.isdir(os.path.join(self.prefix, "drive_c", path)), path)
+
+    def test_per_user_by_default(self):
+        self.install_play_uninstall(
+            "per user", [], rf"C:\users\{self.user}\AppData\Local\Programs\Punching Game",
+            rf"C:\users\{self.user}\AppData\Roaming\Microsoft\Windows\Start Menu\Programs",
+            "user.reg")
+
+    def test_per_machine(self):
+        self.install_play_uninstall(
+            "per machine", ["/AllUsers"], r"C:\Program Files\Punching Game",
+            r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs", "system.reg")
