@@ -1,8 +1,9 @@
 # The packages, made by CPack from the install rules (cmake/Install.cmake): the Debian package
 # holds the installed game (component `game`), the portable archives the portable folder.
 # The version is the project's. Packages are reproducible: given SOURCE_DATE_EPOCH, CPack dates
-# every member with it, SortArchive.cmake sorts the archives' members, and the package preset
-# keeps build paths out of the binaries.
+# every member with it, SortArchive.cmake sorts the archives' members, DebInstalledSize.cmake
+# counts the Debian package's Installed-Size from its files, and the package preset keeps build
+# paths out of the binaries.
 set(CPACK_PACKAGE_NAME punching-game)
 set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
@@ -31,7 +32,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SFML opens the OpenGL library at run time, so dpkg-shlibdeps cannot see it in the binaries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake)
 
 # The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
 # per-user install by default, which CPack's own template cannot do.

@@ -2,7 +2,8 @@
 # Builds the packages for players into dist/: the Debian package, the portable Linux archive, and
 # the Windows zip and installer (cross-built with MinGW-w64, the installer made with NSIS).
 # Then it checks that they are reproducible: it builds them once more from a fresh clone of the
-# same commit in another folder and compares the two runs' checksums.
+# same commit in a folder on another file system (a tmpfs where there is one with room) and
+# compares the two runs' checksums.
 # On first use it installs what building and packaging need (as root on Debian or Ubuntu).
 #   --no-check   skip the second build
 #   --into DIR   write the packages into DIR instead of dist/
@@ -28,6 +29,8 @@ cd "$CHECKOUT"
 # paths out of the binaries; zip times are in UTC.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH TZ=UTC
+# CPack takes the modes of staged folders and of the Debian package's members from the umask.
+umask 022
 mkdir -p "$into"
 for preset in package windows-package; do
   cmake --preset "$preset" >/dev/null
@@ -46,12 +49,30 @@ packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   say "Note: the checkout has uncommitted changes; the second build is of the last commit."
 fi
-scratch=$(mktemp -d)
+# What the file system puts into a package (such as the sizes it gives folders) only shows when
+# the two builds are made on different ones: the second goes to the first of the temporary
+# folders on another file system than the checkout's that has room for a build like the first.
+here=$(stat -f -c %T "$CHECKOUT")
+needed=$(du -sk build/package build/windows-package "$into" | awk '{ kib += $1 } END { print kib }')
+place=
+for candidate in "${TMPDIR:-/tmp}" /dev/shm /var/tmp; do
+  if [ -d "$candidate" ] && [ -w "$candidate" ] && [ "$(stat -f -c %T "$candidate")" != "$here" ] &&
+    [ "$(df -Pk "$candidate" | awk 'NR == 2 { print $4 }')" -gt "$needed" ]; then
+    place=$candidate
+    break
+  fi
+done
+if [ -z "$place" ]; then
+  place=${TMPDIR:-/tmp}
+  say "Note: no temporary folder on another file system than the checkout's ($here) has room;"
+  say "the second build is made on the same, where what a file system adds goes unseen."
+fi
+scratch=$(mktemp -d -p "$place")
 trap 'rm -rf "$scratch"' EXIT
 other="$scratch/second build"
 git clone --quiet --no-hardlinks "$CHECKOUT" "$other"
 git -C "$other" checkout --quiet --detach "$(git rev-parse HEAD)"
-say "Building the same commit again in $other ..."
+say "Building the same commit again in $other ($(stat -f -c %T "$other")) ..."
 bash "$other/scripts/package.sh" --no-check >/dev/null
 first=$(cd "$into" && sha256sum "${packages[@]}")
 second=$(cd "$other/dist" && sha256sum "${packages[@]}")
@@ -60,6 +81,7 @@ if [ "$first" = "$second" ]; then
   say "Reproducible: both builds gave the same bytes."
 else
   say "NOT reproducible: the second build differs (its packages are kept in $other/dist)."
+  rm -rf "$other/build"
   trap - EXIT
   exit 1
 fi

@@ -1,9 +1,11 @@
-"""The Debian package: its layout and dependencies, lintian's verdict, and the game unpacked from
-it started from its data folder."""
+"""The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
+unpacked from it started from its data folder."""
 
+import io
 import os
 import re
 import subprocess
+import tarfile
 
 from e2e.harness import GameTestCase
 from packages.installed import PACKAGES, VERSION, command_line, desktop_entry, play_through
@@ -41,6 +43,22 @@ class DebTest(GameTestCase):
         self.assertLessEqual({"libc6", "libstdc++6", "libfreetype6", "libharfbuzz0b",
                               "libx11-6", "libxrandr2", "libxcursor1", "libxi6", "libudev1",
                               "libgtk-3-0", "libgl1"}, depends)
+
+    def test_installed_size_is_counted_from_the_files(self):
+        # As dpkg-gencontrol counts a package's tree: a file or symbolic link its size in KiB
+        # rounded up, anything else (a folder, the tree's own included) 1 KiB. The space the
+        # files took where they were staged plays no part.
+        def kib(member):
+            if member.issym():
+                return -(-len(member.linkname) // 1024)
+            return -(-member.size // 1024) if member.isreg() else 1
+
+        tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], check=True,
+                              capture_output=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(tree)) as tar:
+            members = [m for m in tar.getmembers() if m.name not in (".", "./")]
+        self.assertEqual(dpkg_deb("--field", DEB, "Installed-Size"),
+                         f"{1 + sum(map(kib, members))}\n")
 
     def test_lintian_finds_no_error(self):
         result = subprocess.run(["lintian", "--fail-on", "error", DEB], capture_output=True,
