@@ -4,6 +4,7 @@
 #include "screens/PortraitChoice.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +114,7 @@ TEST(PictureHeader, KnowsNoSizeForWhatIsNoPictureAndReadsOnlyItsStart) {
         {"nothing", ""},
         {"text", "no picture here\n"},
         {"cut JPEG", cutJpeg},
-        {"QOI magic alone", "qoif\0\0\0"},
+        {"QOI magic alone", "qoif"},
         {"zeros, as a disk image starts", std::string(1 << 20, '\0')},
     };
     for (const auto& file : cases) {
@@ -205,6 +206,31 @@ TEST_F(PictureFiles, AHeaderOfAPictureThatCannotBeATextureIsRefusedUnread) {
     expectGoodPictureLoads();
 }
 
+TEST_F(PictureFiles, APictureLoadsPixelForPixelAsTheLibraryLoadsItsFile) {
+    // A camera-sized photo stand-in, smooth with some grain, in each format the library writes.
+    std::minstd_rand grain(11);
+    sf::Image photo({4000, 3000});
+    for (unsigned y = 0; y < 3000; ++y)
+        for (unsigned x = 0; x < 4000; ++x)
+            photo.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(x / 16 + grain() % 8),
+                                             static_cast<std::uint8_t>(y / 12 + grain() % 8),
+                                             static_cast<std::uint8_t>((x + y) / 28),
+                                             static_cast<std::uint8_t>(255 - grain() % 4)));
+    for (const char* name : {"photo.jpg", "photo.png", "photo.bmp", "photo.tga", "photo.qoi"}) {
+        SCOPED_TRACE(name);
+        const fs::path path = directory / name;
+        ASSERT_TRUE(photo.saveToFile(path));
+        loadPortrait(path, preview, imageLoaded, fighter);
+        ASSERT_TRUE(imageLoaded);
+        const sf::Image fromFile(path);
+        const sf::Image shown = preview.copyToImage();
+        ASSERT_EQ(shown.getSize(), fromFile.getSize());
+        EXPECT_TRUE(std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + 4 * 4000 * 3000,
+                               fromFile.getPixelsPtr()));
+        EXPECT_EQ(fighter.portraitTexture.getSize(), fromFile.getSize());
+    }
+}
+
 TEST_F(PictureFiles, ReadsNoMoreThanAPictureCouldNeed) {
     // A small picture with a gigabyte after it, and a gigabyte of zeros such as a disk image
     // holds; both sparse, so they take no room on the disk.
@@ -236,6 +262,12 @@ TEST_F(PictureFiles, APipeOrAFolderIsNoPicture) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
 std::uintmax_t addressSpaceInUse() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -246,9 +278,8 @@ std::uintmax_t addressSpaceInUse() {
 }
 
 TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit could leave";
-#else
+    if (AddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit could leave";
     // Fits a texture, and stb decodes it (to zeros past the header) into 256 MiB; the library's
     // copy of those pixels then needs as much again, which the limit leaves no room for.
     const unsigned width = 16384;
@@ -268,7 +299,6 @@ TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
 
     expectNothingLoaded();
     expectGoodPictureLoads();
-#endif
 }
 
 } // namespace
