@@ -11,19 +11,27 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <system_error>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The pictures are written once per run into a folder of their own, removed at exit.
 const fs::path& pictureFolder() {
-    static const fs::path folder = [] {
-        const fs::path path = fs::temp_directory_path() / ("punching-game-picture-benchmark-" +
-                                                           std::to_string(std::random_device{}()));
-        fs::create_directories(path);
-        return path;
-    }();
-    return folder;
+    static const struct Folder {
+        Folder()
+            : path(fs::temp_directory_path() /
+                   ("punching-game-picture-benchmark-" + std::to_string(std::random_device{}()))) {
+            fs::create_directories(path);
+        }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+        fs::path path;
+    } folder;
+    return folder.path;
 }
 
 // A 4000 x 3000 photo stand-in: smooth gradients with some grain, so it compresses as a photo
