@@ -77,21 +77,18 @@ def write_bytes(path, data):
     return path
 
 
+def memory_figure(pid, field):
+    """A figure in bytes from /proc/PID/status: VmHWM (peak resident memory) or VmSize (address
+    space in use)."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1]) * 1024
+    raise AssertionError(f"no {field} in /proc/{pid}/status")
+
+
 def peak_memory(pid):
-    """The process's peak resident memory (VmHWM), in bytes."""
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1]) * 1024
-    raise AssertionError("no VmHWM in /proc/{pid}/status")
-
-
-def address_space(pid):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith("VmSize:"):
-                return int(line.split()[1]) * 1024
-    raise AssertionError("no VmSize in /proc/{pid}/status")
+    return memory_figure(pid, "VmHWM")
 
 
 def interlaced_png(path, image):
@@ -134,6 +131,23 @@ def sixteen_bit_png(path, size, centre, margin):
     return path
 
 
+def picture(size, centre, margin=(0, 0, 0)):
+    """A Pillow picture whose centred square is `centre` and whose margins are `margin`."""
+    width, height = size
+    side = min(width, height)
+    image = Image.new("RGB", size, margin)
+    left, top = (width - side) // 2, (height - side) // 2
+    image.paste(centre, (left, top, left + side, top + side))
+    return image
+
+
+def make_picture_as(path, size, centre, file_format):
+    """`picture` with dark margins, saved in `file_format` whatever the name says."""
+    options = {"quality": 95} if file_format == "JPEG" else {}
+    picture(size, centre).save(path, format=file_format, **options)
+    return path
+
+
 def coloured(points, colour):
     return {point: colour for point in points}
 
@@ -144,7 +158,7 @@ class PictureLoadingTestCase(GameTestCase):
         frame that shows the screen again."""
         game.click(*button)
         if game.launcher.windows:
-            before_confirming()
+            before_confirming()  # the common dialog's name is typed and confirmed at once
             choose_in_dialog(game, path)
         else:
             choose_exactly(game, path, before_confirming)
@@ -233,7 +247,7 @@ class BadPictureTest(PictureLoadingTestCase):
                                    HEADERS["BMP"](width, height))
 
                 def limit():
-                    room = address_space(game.process.pid) + width * height * 4 * 3 // 2
+                    room = memory_figure(game.process.pid, "VmSize") + width * height * 4 * 3 // 2
                     resource.prlimit(game.process.pid, resource.RLIMIT_AS,
                                      (room, resource.RLIM_INFINITY))
 
@@ -264,7 +278,7 @@ class GoodPictureTest(PictureLoadingTestCase):
              lambda: interlaced_png(os.path.join(d, "interlaced.png"),
                                     picture((90, 130), MAGENTA)), MAGENTA, 0),
             ("GIF named .png",
-             lambda: make_picture_as(os.path.join(d, "animated.png"), (50, 70), TEAL, "GIF"),
+             lambda: make_picture_as(os.path.join(d, "gif-face.png"), (50, 70), TEAL, "GIF"),
              TEAL, 0),
         ]
         game = self.open_select()
@@ -275,23 +289,6 @@ class GoodPictureTest(PictureLoadingTestCase):
                 self.choose(game, CHOOSE_P2, bad)
                 self.choose(game, CHOOSE_P2, make())
                 self.wait_near(game, RIGHT_PREVIEW, colour, tolerance)
-        self.choose(game, CHOOSE_P1, pictures[0][1]())
+        self.choose(game, CHOOSE_P1, os.path.join(d, "photo.jpg"))
         self.wait_near(game, LEFT_PREVIEW, YELLOW, 3)
         self.fight_and_leave(game, {1: YELLOW, 2: TEAL}, tolerance=3)
-
-
-def picture(size, centre, margin=(0, 0, 0)):
-    """A Pillow picture whose centred square is `centre` and whose margins are `margin`."""
-    width, height = size
-    side = min(width, height)
-    image = Image.new("RGB", size, margin)
-    left, top = (width - side) // 2, (height - side) // 2
-    image.paste(centre, (left, top, left + side, top + side))
-    return image
-
-
-def make_picture_as(path, size, centre, file_format):
-    """`picture` with dark margins, saved in `file_format` whatever the name says."""
-    options = {"quality": 95} if file_format == "JPEG" else {}
-    picture(size, centre).save(path, format=file_format, **options)
-    return path
