@@ -1,14 +1,19 @@
 #include "screens/CharacterSelect.hpp"
 
 #include "app/Palette.hpp"
+#include "app/WindowSettings.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "screens/ScreenText.hpp"
 #include "screens/ViewMapping.hpp"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
 namespace {
+
+// How often the screen is shown again while a dialog is open.
+constexpr sf::Time FrameInterval = sf::seconds(1.f / static_cast<float>(FrameRateLimit));
 
 void layOutButton(sf::RectangleShape& button, sf::Vector2f size, sf::Vector2f position,
                   sf::Color colour) {
@@ -85,6 +90,24 @@ void CharacterSelect::draw(sf::RenderTarget& target) const {
 bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& player2) {
     if (!window.isOpen())
         return false;
+    // While the picture dialog is open the window still answers its window manager, whose pings
+    // are answered inside the event polling, and shows the screen as it was, for window managers
+    // that need it painted again. What the players aim at it meanwhile is dropped, as behind any
+    // modal dialog; a close request is kept for when the dialog has closed.
+    bool closeRequested = false;
+    sf::Clock sinceShown;
+    const auto keepAnswering = [&] {
+        while (const std::optional event = window.pollEvent()) {
+            if (event->is<sf::Event::Closed>())
+                closeRequested = true;
+        }
+        if (sinceShown.getElapsedTime() >= FrameInterval) {
+            sinceShown.restart();
+            draw(window);
+            window.display();
+        }
+    };
+    const DialogOwner owner{window.getNativeHandle(), keepAnswering};
     while (true) {
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>()) {
@@ -100,9 +123,13 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
                 // One point for all three tests, also after a dialog has come and gone.
                 const sf::Vector2f point = windowPixelToView(window, click->position);
                 if (player1Button.getGlobalBounds().contains(point))
-                    choosePortrait(player1Preview, player1ImageLoaded, player1);
+                    choosePortrait(player1Preview, player1ImageLoaded, player1, owner);
                 if (player2Button.getGlobalBounds().contains(point))
-                    choosePortrait(player2Preview, player2ImageLoaded, player2);
+                    choosePortrait(player2Preview, player2ImageLoaded, player2, owner);
+                if (closeRequested) {
+                    window.close();
+                    return false;
+                }
                 if (fightButton.getGlobalBounds().contains(point))
                     return true;
             }

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -26,9 +27,13 @@ std::filesystem::path dialogProgram() {
     return self.parent_path() / DialogProgramName;
 }
 
+// How long the game waits for the dialog at a time before it serves its own window again: a few
+// times a frame, so that the window manager's pings never wait long for an answer.
+constexpr int WaitSliceMilliseconds = 4;
+
 // Everything the dialog wrote, once it has exited. The pipe's end alone would not tell: a process
 // that the dialog started may hold the pipe open long after the dialog is gone.
-std::string readUntilExit(int fd, pid_t child) {
+std::string readUntilExit(int fd, pid_t child, const std::function<void()>& keepAnswering) {
     // By system call: the C library's wrapper is recent, and lacks C linkage in some releases.
     // Without the descriptor, the pipe's end has to do.
     const int exitNotice = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
@@ -38,11 +43,13 @@ std::string readUntilExit(int fd, pid_t child) {
     bool exited = false;
     while (true) {
         if (!exited) {
-            if (poll(watched, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
+            const int ready = poll(watched, 2, WaitSliceMilliseconds);
+            if (keepAnswering)
+                keepAnswering();
+            if (ready == 0 || (ready < 0 && errno == EINTR))
+                continue;
+            if (ready < 0)
                 break;
-            }
             // Once it has exited, all it wrote is in the pipe: take that, then stop at an empty
             // pipe.
             exited = watched[1].revents != 0;
@@ -71,7 +78,7 @@ bool exitedCleanly(pid_t child) {
 
 } // namespace
 
-std::filesystem::path chooseImageFile() {
+std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     const std::filesystem::path program = dialogProgram();
     if (program.empty())
         return {};
@@ -84,14 +91,16 @@ std::filesystem::path chooseImageFile() {
     std::signal(SIGCHLD, SIG_DFL);
 
     // The dialog's path comes back on its standard output; GTK's own warnings stay off the
-    // game's console. The game names itself, so that the dialog can tell when it came too late.
+    // game's console. The game names itself, so that the dialog can tell when it came too late,
+    // and its window, which the dialog then belongs to.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string programName = program.string();
     std::string gameProcess = std::to_string(getpid());
-    char* arguments[] = {programName.data(), gameProcess.data(), nullptr};
+    std::string gameWindow = std::to_string(owner.window);
+    char* arguments[] = {programName.data(), gameProcess.data(), gameWindow.data(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, programName.c_str(), &actions, nullptr, arguments, environ);
@@ -102,8 +111,9 @@ std::filesystem::path chooseImageFile() {
         return {};
     }
 
-    // Modal: the game waits here until the player has closed the dialog.
-    const std::string chosen = readUntilExit(output[0], child);
+    // Modal: the game waits here until the player has closed the dialog, serving its window
+    // meanwhile.
+    const std::string chosen = readUntilExit(output[0], child, owner.keepAnswering);
     close(output[0]);
     if (!exitedCleanly(child))
         return {};

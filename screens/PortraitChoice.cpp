@@ -3,14 +3,14 @@
 #include "app/MutedLibraryReports.hpp"
 #include "app/Palette.hpp"
 #include "fight/FighterDrawing.hpp"
-#include "screens/FileDialog.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <utility>
 
-void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter) {
-    const std::filesystem::path path = chooseImageFile();
+void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter,
+                    const DialogOwner& owner) {
+    const std::filesystem::path path = chooseImageFile(owner);
     if (path.empty())
         return;
     loadPortrait(path, preview, imageLoaded, fighter);

@@ -1,0 +1,201 @@
+"""The game under a real window manager, Openbox, while the picture dialog is open: the game keeps
+answering it, the dialog belongs to the game window, and what the players aim at the game
+meanwhile is dropped. And the window's icon, which SFML sets only where a window manager
+supports it.
+
+Openbox has no compositor: a window it uncovers shows what its program paints again. It pings a
+window that it has asked to close, and marks one that does not answer in its title
+(" - [Not Responding]") and with a prompt offering to end the process.
+"""
+
+import os
+import subprocess
+import time
+
+from PIL import Image
+from Xlib import X, Xatom
+
+from e2e.harness import (CHOOSE_P1, FIGHT, SCREEN, SOURCE, TIMEOUT, GameTestCase, poll,
+                         wait_for_frame)
+
+# A window that does not answer is marked within a few seconds; twice that is waited here.
+UNANSWERED = 10.0
+
+
+class Openbox:
+    """Openbox on the test's own Xvfb, with its default settings and no session."""
+
+    def __init__(self, xvfb, home):
+        self.xvfb = xvfb
+        self.process = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=xvfb.name, HOME=home),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A program started earlier would not know which protocols the window manager supports.
+        poll(lambda: self.process.poll() is None and self.supported(), what="Openbox to start")
+
+    def supported(self):
+        return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
+                                                           Xatom.ATOM)
+
+    def atom(self, name):
+        return self.xvfb.x.intern_atom(name)
+
+    def clients(self, stacking=False):
+        """The managed windows' IDs; with `stacking`, from bottom to top."""
+        name = "_NET_CLIENT_LIST_STACKING" if stacking else "_NET_CLIENT_LIST"
+        value = self.xvfb.x.screen().root.get_full_property(self.atom(name), Xatom.WINDOW)
+        return list(value.value) if value else []
+
+    def property(self, window_id, name, kind=X.AnyPropertyType):
+        window = self.xvfb.x.create_resource_object("window", window_id)
+        value = window.get_full_property(self.atom(name), kind)
+        return value.value if value else None
+
+    def wmctrl(self, *args):
+        subprocess.run(["wmctrl", *map(str, args)], check=True, timeout=TIMEOUT,
+                       env=dict(os.environ, DISPLAY=self.xvfb.name), stdout=subprocess.DEVNULL)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def frame_rect(game, window_id):
+    """A managed window's rectangle on the screen, its frame included: (left, top, right,
+    bottom)."""
+    x = game.xvfb.x
+    window = x.create_resource_object("window", window_id)
+    geometry = window.get_geometry()
+    origin = window.translate_coords(x.screen().root, 0, 0)
+    left, top = -origin.x, -origin.y
+    extents = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    frame_left, frame_right, frame_top, frame_bottom = extents.value if extents else (0,) * 4
+    return (left - frame_left, top - frame_top, left + geometry.width + frame_right,
+            top + geometry.height + frame_bottom)
+
+
+class OpenboxTest(GameTestCase):
+    def setUp(self):
+        super().setUp()
+        self.wm = Openbox(self.xvfb, self.workdir)
+        self.addCleanup(self.wm.stop)
+
+    def select_with_dialog(self):
+        """A game on its character select screen, with player 1's dialog open and focused;
+        gives the game, the screen's frame from before the dialog and the dialog's window ID."""
+        game = self.open_select()
+        before = game.pixels()
+        game.click(*CHOOSE_P1)
+        dialog = poll(lambda: self.dialog(game), what="the file dialog")
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        return game, before, dialog
+
+    def dialog(self, game):
+        others = [c for c in self.wm.clients() if c != game.window.id]
+        return others[0] if len(others) == 1 else None
+
+    def focused(self):
+        active = self.wm.property(self.xvfb.x.screen().root.id, "_NET_ACTIVE_WINDOW",
+                                  Xatom.WINDOW)
+        return active[0] if active is not None and len(active) else None
+
+    def cancel(self, game, dialog):
+        """Cancels the dialog, as its player does, with Escape in it."""
+        self.wm.wmctrl("-i", "-a", dialog)
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        game.key("Escape")
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+
+    def quit(self, game):
+        """Ends the game with Escape, once the game has the keyboard back."""
+        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+
+    def visible_titles(self, game):
+        return [self.wm.property(window, name) for window in self.wm.clients()
+                for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
+
+    def test_a_close_request_while_the_dialog_is_open_is_answered_and_ends_the_game_after_it(self):
+        game, _, dialog = self.select_with_dialog()
+        self.wm.wmctrl("-i", "-c", game.window.id)
+        # Neither a mark in a title nor a prompt to end the game may come.
+        deadline = time.monotonic() + UNANSWERED
+        while time.monotonic() < deadline:
+            titles = [t.decode(errors="replace") if isinstance(t, bytes) else str(t)
+                      for t in self.visible_titles(game) if t]
+            self.assertFalse([t for t in titles if "Not Responding" in t], titles)
+            self.assertEqual(sorted(self.wm.clients()), sorted([game.window.id, dialog]))
+            time.sleep(0.2)
+        self.assertTrue(game.running())
+        self.cancel(game, dialog)
+        self.assertEqual(game.wait_exit(), 0)
+
+    def test_input_aimed_at_the_game_while_the_dialog_is_open_is_dropped(self):
+        game, before, dialog = self.select_with_dialog()
+        # The dialog lies over the game: moved off "FIGHT!", it uncovers the screen as it was.
+        _, _, _, bottom = frame_rect(game, game.window.id)
+        self.wm.wmctrl("-i", "-r", dialog, "-e", f"0,0,{bottom + 20},-1,-1")
+        wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), (10, 10): before(10, 10)})
+
+        game.click(*FIGHT)
+        game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.xvfb.x.sync()
+        game.key("Escape")
+        self.cancel(game, dialog)
+
+        # Still the character select screen, pixel for pixel, once the pointer is back where it
+        # was before the dialog opened.
+        game.move(990, 690)
+        poll(lambda: game.pixels().data == before.data, what="the screen as it was")
+        self.assertTrue(game.running())
+        self.quit(game)
+
+    def test_the_dialog_belongs_to_the_game_window_and_stays_above_it(self):
+        game, _, dialog = self.select_with_dialog()
+        game_id = game.window.id
+        self.assertEqual(self.wm.property(dialog, "WM_TRANSIENT_FOR", Xatom.WINDOW)[0], game_id)
+        modal = self.wm.atom("_NET_WM_STATE_MODAL")
+        self.assertIn(modal, self.wm.property(dialog, "_NET_WM_STATE", Xatom.ATOM))
+        # One application: the game's name and class.
+        self.assertEqual(self.wm.property(dialog, "WM_CLASS", Xatom.STRING),
+                         self.wm.property(game_id, "WM_CLASS", Xatom.STRING))
+
+        # Over the game, and no larger.
+        left, top, right, bottom = frame_rect(game, game_id)
+        d_left, d_top, d_right, d_bottom = frame_rect(game, dialog)
+        self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                        and d_bottom <= bottom, (frame_rect(game, game_id),
+                                                 frame_rect(game, dialog)))
+
+        # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
+        game.click(10, 10)
+        stacking = self.wm.clients(stacking=True)
+        self.assertGreater(stacking.index(dialog), stacking.index(game_id))
+        poll(lambda: self.focused() == dialog, what="the dialog to keep the keyboard")
+        self.cancel(game, dialog)
+        self.quit(game)
+
+    def test_the_window_shows_the_games_icon(self):
+        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
+            expected = list(icon.size) + [a << 24 | r << 16 | g << 8 | b
+                                          for r, g, b, a in icon.convert("RGBA").getdata()]
+        game = self.start_game()
+        # Openbox puts an icon of its own on a window that has none when it takes the window on.
+        last = []
+
+        def icon():
+            value = self.wm.property(game.window.id, "_NET_WM_ICON", Xatom.CARDINAL)
+            last[:] = list(value[:2]) if value else []
+            return value is not None and list(value) == expected
+
+        try:
+            poll(icon, what="the game's icon")
+        except AssertionError:
+            raise AssertionError(f"the window's icon is not the game's; last seen {last} "
+                                 "(width, height)") from None
