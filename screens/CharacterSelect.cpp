@@ -1,19 +1,14 @@
 #include "screens/CharacterSelect.hpp"
 
 #include "app/Palette.hpp"
-#include "app/WindowSettings.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "screens/ScreenText.hpp"
 #include "screens/ViewMapping.hpp"
 
-#include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
 
 namespace {
-
-// How often the screen is shown again while a dialog is open.
-constexpr sf::Time FrameInterval = sf::seconds(1.f / static_cast<float>(FrameRateLimit));
 
 void layOutButton(sf::RectangleShape& button, sf::Vector2f size, sf::Vector2f position,
                   sf::Color colour) {
@@ -91,23 +86,21 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
     if (!window.isOpen())
         return false;
     // While the picture dialog is open the window still answers its window manager, whose pings
-    // are answered inside the event polling, and shows the screen as it was, for window managers
-    // that need it painted again. What the players aim at it meanwhile is dropped, as behind any
-    // modal dialog; a close request is kept for when the dialog has closed.
+    // are answered inside the event polling, and shows the screen as it was wherever it lost its
+    // pixels. What the players aim at it meanwhile is dropped, as behind any modal dialog; a
+    // close request is kept for when the dialog has closed.
     bool closeRequested = false;
-    sf::Clock sinceShown;
     const auto keepAnswering = [&] {
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>())
                 closeRequested = true;
         }
-        if (sinceShown.getElapsedTime() >= FrameInterval) {
-            sinceShown.restart();
-            draw(window);
-            window.display();
-        }
     };
-    const DialogOwner owner{window.getNativeHandle(), keepAnswering};
+    const auto repaint = [&] {
+        draw(window);
+        window.display();
+    };
+    const DialogOwner owner{window.getNativeHandle(), keepAnswering, repaint};
     while (true) {
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>()) {

@@ -115,16 +115,20 @@ int main(int argc, char** argv) {
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
         chosen = gtk_file_chooser_get_filename(chooser);
-    gtk_widget_destroy(dialog);
-    // Let the dialog vanish from the screen before the game draws again.
-    finishPendingEvents();
 
+    // The answer is complete once its channel closes, while the dialog is still on the screen:
+    // the game stops turning away its players' input then, so that nothing they aim at the game
+    // once the dialog has vanished is lost. The game draws again only after this program exits.
     int status = 0;
     if (chosen != nullptr) {
         const std::size_t length = std::strlen(chosen);
-        if (std::fwrite(chosen, 1, length, answer) != length || std::fflush(answer) != 0)
+        if (std::fwrite(chosen, 1, length, answer) != length)
             status = 1;
         g_free(chosen);
     }
+    if (std::fclose(answer) != 0)
+        status = 1;
+    gtk_widget_destroy(dialog);
+    finishPendingEvents();
     return status;
 }

@@ -18,6 +18,7 @@ from Xlib import X, Xatom
 from e2e.harness import (CHOOSE_P1, FIGHT, SCREEN, SOURCE, TIMEOUT, GameTestCase, poll,
                          wait_for_frame)
 
+FIGHT_HOVER = (60, 230, 100)
 # A window that does not answer is marked within a few seconds; twice that is waited here.
 UNANSWERED = 10.0
 
@@ -112,7 +113,10 @@ class OpenboxTest(GameTestCase):
         poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
 
     def quit(self, game):
-        """Ends the game with Escape, once the game has the keyboard back."""
+        """Ends the game with Escape, once the screen follows the pointer again and the game has
+        the keyboard back."""
+        game.move(*FIGHT)
+        game.wait_pixel(*FIGHT, FIGHT_HOVER)
         poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
@@ -159,9 +163,10 @@ class OpenboxTest(GameTestCase):
     def test_the_dialog_belongs_to_the_game_window_and_stays_above_it(self):
         game, _, dialog = self.select_with_dialog()
         game_id = game.window.id
-        self.assertEqual(self.wm.property(dialog, "WM_TRANSIENT_FOR", Xatom.WINDOW)[0], game_id)
+        transient_for = self.wm.property(dialog, "WM_TRANSIENT_FOR", Xatom.WINDOW)
+        self.assertEqual(list(transient_for or []), [game_id])
         modal = self.wm.atom("_NET_WM_STATE_MODAL")
-        self.assertIn(modal, self.wm.property(dialog, "_NET_WM_STATE", Xatom.ATOM))
+        self.assertIn(modal, self.wm.property(dialog, "_NET_WM_STATE", Xatom.ATOM) or [])
         # One application: the game's name and class.
         self.assertEqual(self.wm.property(dialog, "WM_CLASS", Xatom.STRING),
                          self.wm.property(game_id, "WM_CLASS", Xatom.STRING))
