@@ -42,12 +42,21 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
         return;
-    // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger.
+    // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
+    // so this is the dialog's size too. Centred on the game: not every window manager places a
+    // dialog over the window it belongs to by itself.
+    int gameLeft = 0;
+    int gameTop = 0;
+    int gameWidth = 0;
+    int gameHeight = 0;
+    gdk_window_get_geometry(game, nullptr, nullptr, &gameWidth, &gameHeight);
+    gdk_window_get_origin(game, &gameLeft, &gameTop);
     GdkGeometry limits{};
-    gdk_window_get_geometry(game, nullptr, nullptr, &limits.max_width, &limits.max_height);
-    limits.max_width = limits.max_width * DialogShareOfGame / 100;
-    limits.max_height = limits.max_height * DialogShareOfGame / 100;
+    limits.max_width = gameWidth * DialogShareOfGame / 100;
+    limits.max_height = gameHeight * DialogShareOfGame / 100;
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
+    gtk_window_move(GTK_WINDOW(dialog), gameLeft + (gameWidth - limits.max_width) / 2,
+                    gameTop + (gameHeight - limits.max_height) / 2);
 
     gtk_widget_realize(dialog);
     GdkWindow* own = gtk_widget_get_window(dialog);

@@ -1,13 +1,12 @@
-"""The game under a real window manager, Openbox, while the picture dialog is open: the game keeps
-answering it, the dialog belongs to the game window, and what the players aim at the game
-meanwhile is dropped. And the window's icon, which SFML sets only where a window manager
-supports it.
+"""The game under real window managers, Openbox and xfwm4, while the picture dialog is open: the
+game keeps answering its window manager, the dialog belongs to the game window, and what the
+players aim at the game meanwhile is dropped. And the window's icon, which SFML sets only where a
+window manager supports it.
 
-Openbox has no compositor: a window it uncovers shows what its program paints again. It pings a
-window that it has asked to close, and marks one that does not answer in its title
-(" - [Not Responding]") and with a prompt offering to end the process.
+Both ping a window that they have asked to close and offer to end one that does not answer.
 """
 
+import glob
 import os
 import subprocess
 import time
@@ -15,7 +14,7 @@ import time
 from PIL import Image
 from Xlib import X, Xatom
 
-from e2e.harness import (CHOOSE_P1, FIGHT, SCREEN, SOURCE, TIMEOUT, GameTestCase, poll,
+from e2e.harness import (CHOOSE_P1, FIGHT, SOURCE, TIMEOUT, GameTestCase, poll,
                          wait_for_frame)
 
 FIGHT_HOVER = (60, 230, 100)
@@ -23,16 +22,30 @@ FIGHT_HOVER = (60, 230, 100)
 UNANSWERED = 10.0
 
 
-class Openbox:
-    """Openbox on the test's own Xvfb, with its default settings and no session."""
+def stop_process(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
-    def __init__(self, xvfb, home):
+
+class WindowManager:
+    """A window manager on the test's own Xvfb, with its default settings and no session."""
+
+    name = None
+    command = None
+
+    def __init__(self, xvfb, home, env=None):
         self.xvfb = xvfb
-        self.process = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=xvfb.name, HOME=home),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=xvfb.name, HOME=home, **(env or {}))
+        self.process = subprocess.Popen(self.command, env=self.env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A program started earlier would not know which protocols the window manager supports.
-        poll(lambda: self.process.poll() is None and self.supported(), what="Openbox to start")
+        poll(lambda: self.process.poll() is None and self.supported(),
+             what=f"{self.name} to start")
 
     def supported(self):
         return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
@@ -54,16 +67,67 @@ class Openbox:
 
     def wmctrl(self, *args):
         subprocess.run(["wmctrl", *map(str, args)], check=True, timeout=TIMEOUT,
-                       env=dict(os.environ, DISPLAY=self.xvfb.name), stdout=subprocess.DEVNULL)
+                       env=self.env, stdout=subprocess.DEVNULL)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
+
+
+class Openbox(WindowManager):
+    """Light and without a compositor: a window it uncovers shows what its program paints
+    again. It marks a window that does not answer a ping after a close request in its title
+    (" - [Not Responding]") and offers to end its process in a prompt."""
+
+    name = "Openbox"
+    command = ["openbox", "--sm-disable"]
+
+
+class Xfwm4(WindowManager):
+    """Xfce's, with its compositor. It reads its settings from xfconf's daemon over a session
+    bus, here both of the test's own. A window that does not answer a ping after a close
+    request gets a prompt offering to end it ("This window might be busy and is not
+    responding")."""
+
+    name = "xfwm4"
+    command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+
+    def __init__(self, xvfb, home):
+        self.helpers = []
+        try:
+            bus = self.start_helper(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    home, stdout=subprocess.PIPE)
+            with bus.stdout:
+                address = bus.stdout.readline().decode().strip()
+            # Started here rather than by the bus, which would leave it to no parent when it
+            # goes; and without the accessibility bridge, which would start a bus of its own.
+            env = {"DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1"}
+            self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
+            poll(lambda: self.xfconf_ready(env), what="xfconf's daemon to start")
+            super().__init__(xvfb, home, env)
+        except BaseException:
+            self.stop()
+            raise
+
+    def start_helper(self, command, home, env=None, stdout=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=dict(os.environ, HOME=home, **(env or {})),
+                                   stdin=subprocess.DEVNULL, stdout=stdout,
+                                   stderr=subprocess.DEVNULL)
+        self.helpers.append(process)
+        return process
+
+    @staticmethod
+    def xfconf_ready(env):
+        answer = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"],
+            env=dict(os.environ, **env), capture_output=True, timeout=TIMEOUT)
+        return b"boolean true" in answer.stdout
+
+    def stop(self):
+        if getattr(self, "process", None) is not None:
+            super().stop()
+        for process in reversed(self.helpers):
+            stop_process(process)
 
 
 def frame_rect(game, window_id):
@@ -80,10 +144,14 @@ def frame_rect(game, window_id):
             top + geometry.height + frame_bottom)
 
 
-class OpenboxTest(GameTestCase):
+class WindowManagerCases:
+    """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
+
+    window_manager = None
+
     def setUp(self):
         super().setUp()
-        self.wm = Openbox(self.xvfb, self.workdir)
+        self.wm = self.window_manager(self.xvfb, self.workdir)
         self.addCleanup(self.wm.stop)
 
     def select_with_dialog(self):
@@ -121,7 +189,8 @@ class OpenboxTest(GameTestCase):
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
-    def visible_titles(self, game):
+    def titles(self):
+        """Every title of every managed window, as the window manager shows it or as set."""
         return [self.wm.property(window, name) for window in self.wm.clients()
                 for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
 
@@ -132,7 +201,7 @@ class OpenboxTest(GameTestCase):
         deadline = time.monotonic() + UNANSWERED
         while time.monotonic() < deadline:
             titles = [t.decode(errors="replace") if isinstance(t, bytes) else str(t)
-                      for t in self.visible_titles(game) if t]
+                      for t in self.titles() if t]
             self.assertFalse([t for t in titles if "Not Responding" in t], titles)
             self.assertEqual(sorted(self.wm.clients()), sorted([game.window.id, dialog]))
             time.sleep(0.2)
@@ -145,7 +214,9 @@ class OpenboxTest(GameTestCase):
         # The dialog lies over the game: moved off "FIGHT!", it uncovers the screen as it was.
         _, _, _, bottom = frame_rect(game, game.window.id)
         self.wm.wmctrl("-i", "-r", dialog, "-e", f"0,0,{bottom + 20},-1,-1")
-        wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), (10, 10): before(10, 10)})
+        poll(lambda: frame_rect(game, dialog)[1] > bottom, what="the dialog to move")
+        with self.subTest(check="the uncovered screen is painted again"):
+            wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), (10, 10): before(10, 10)})
 
         game.click(*FIGHT)
         game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
@@ -156,8 +227,9 @@ class OpenboxTest(GameTestCase):
         # Still the character select screen, pixel for pixel, once the pointer is back where it
         # was before the dialog opened.
         game.move(990, 690)
-        poll(lambda: game.pixels().data == before.data, what="the screen as it was")
-        self.assertTrue(game.running())
+        poll(lambda: not game.running() or game.pixels().data == before.data,
+             what="the screen as it was")
+        self.assertTrue(game.running(), "the game ended: what was aimed at it acted later")
         self.quit(game)
 
     def test_the_dialog_belongs_to_the_game_window_and_stays_above_it(self):
@@ -204,3 +276,11 @@ class OpenboxTest(GameTestCase):
         except AssertionError:
             raise AssertionError(f"the window's icon is not the game's; last seen {last} "
                                  "(width, height)") from None
+
+
+class OpenboxTest(WindowManagerCases, GameTestCase):
+    window_manager = Openbox
+
+
+class Xfwm4Test(WindowManagerCases, GameTestCase):
+    window_manager = Xfwm4
