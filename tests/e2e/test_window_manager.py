@@ -252,9 +252,9 @@ class WindowManagerCases:
 
         # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
         game.click(10, 10)
+        poll(lambda: self.focused() == dialog, what="the dialog to keep the keyboard")
         stacking = self.wm.clients(stacking=True)
         self.assertGreater(stacking.index(dialog), stacking.index(game_id))
-        poll(lambda: self.focused() == dialog, what="the dialog to keep the keyboard")
         self.cancel(game, dialog)
         self.quit(game)
 
