@@ -1,11 +1,13 @@
 #include "app/Game.hpp"
 
+#include "app/WindowIcon.hpp"
 #include "app/WindowSettings.hpp"
 
 Game::Game()
     : window(sf::VideoMode({WindowWidth, WindowHeight}, WindowBitsPerPixel), WindowTitle,
              sf::Style::Default, sf::State::Windowed, sf::ContextSettings{}) {
     window.setFramerateLimit(FrameRateLimit);
+    setGameIcon(window);
     player1.position = Player1Start;
     player2.position = Player2Start;
 }

@@ -85,6 +85,22 @@ void CharacterSelect::draw(sf::RenderTarget& target) const {
 bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& player2) {
     if (!window.isOpen())
         return false;
+    // While the picture dialog is open the window still answers its window manager, whose pings
+    // are answered inside the event polling, and shows the screen as it was wherever it lost its
+    // pixels. What the players aim at it meanwhile is dropped, as behind any modal dialog; a
+    // close request is kept for when the dialog has closed.
+    bool closeRequested = false;
+    const auto keepAnswering = [&] {
+        while (const std::optional event = window.pollEvent()) {
+            if (event->is<sf::Event::Closed>())
+                closeRequested = true;
+        }
+    };
+    const auto repaint = [&] {
+        draw(window);
+        window.display();
+    };
+    const DialogOwner owner{window.getNativeHandle(), keepAnswering, repaint};
     while (true) {
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>()) {
@@ -100,9 +116,13 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
                 // One point for all three tests, also after a dialog has come and gone.
                 const sf::Vector2f point = windowPixelToView(window, click->position);
                 if (player1Button.getGlobalBounds().contains(point))
-                    choosePortrait(player1Preview, player1ImageLoaded, player1);
+                    choosePortrait(player1Preview, player1ImageLoaded, player1, owner);
                 if (player2Button.getGlobalBounds().contains(point))
-                    choosePortrait(player2Preview, player2ImageLoaded, player2);
+                    choosePortrait(player2Preview, player2ImageLoaded, player2, owner);
+                if (closeRequested) {
+                    window.close();
+                    return false;
+                }
                 if (fightButton.getGlobalBounds().contains(point))
                     return true;
             }

@@ -1,19 +1,24 @@
 // The open-file dialog on Linux, as a small program of its own: the game starts it and waits
 // for it, so GTK and everything it loads and caches never enter the game's process. The game
-// gives its process ID as the one argument. The dialog writes the chosen file's path, exactly as
-// the file system gave it, to the standard output it was started with and exits 0; a cancelled
-// dialog writes nothing. Without a display, or when that game is gone already, it exits 1.
+// gives its process ID and its window's X window ID as arguments. The dialog writes the chosen
+// file's path, exactly as the file system gave it, to the standard output it was started with and
+// exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
+// it exits 1.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
+
+// How much of the game window's width and height the dialog may take, in percent.
+constexpr int DialogShareOfGame = 90;
 
 // Case-insensitive like the Windows dialog: "*.[pP][nN][gG]" for ".png".
 void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
@@ -25,6 +30,46 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
         pattern += ']';
     }
     gtk_file_filter_add_pattern(filter, pattern.c_str());
+}
+
+// Makes the dialog the game window's own: the window manager keeps it above the game, places it
+// over the game and shows both as one application. Without the game's window, or on a display
+// that is not X11's, the dialog stands alone.
+void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
+    GdkDisplay* display = gdk_display_get_default();
+    if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
+        return;
+    GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
+    if (game == nullptr)
+        return;
+    // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
+    // so this is the dialog's size too. Centred on the game: not every window manager places a
+    // dialog over the window it belongs to by itself.
+    int gameLeft = 0;
+    int gameTop = 0;
+    int gameWidth = 0;
+    int gameHeight = 0;
+    gdk_window_get_geometry(game, nullptr, nullptr, &gameWidth, &gameHeight);
+    gdk_window_get_origin(game, &gameLeft, &gameTop);
+    GdkGeometry limits{};
+    limits.max_width = gameWidth * DialogShareOfGame / 100;
+    limits.max_height = gameHeight * DialogShareOfGame / 100;
+    gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
+    gtk_window_move(GTK_WINDOW(dialog), gameLeft + (gameWidth - limits.max_width) / 2,
+                    gameTop + (gameHeight - limits.max_height) / 2);
+
+    gtk_widget_realize(dialog);
+    GdkWindow* own = gtk_widget_get_window(dialog);
+    gdk_window_set_transient_for(own, game);
+    // The game's application name and class, which docks and task bars group windows by.
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XClassHint gameClass{};
+    if (XGetClassHint(x, gameWindow, &gameClass) != 0) {
+        XSetClassHint(x, GDK_WINDOW_XID(own), &gameClass);
+        XFree(gameClass.res_name);
+        XFree(gameClass.res_class);
+    }
+    g_object_unref(game);
 }
 
 void finishPendingEvents() {
@@ -42,6 +87,7 @@ int main(int argc, char** argv) {
     const pid_t game = argc > 1 ? static_cast<pid_t>(std::strtol(argv[1], nullptr, 10)) : getppid();
     if (getppid() != game)
         return 1;
+    const Window gameWindow = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 0;
 
     // The path goes back alone, on a descriptor of its own that nothing the dialog starts
     // inherits. GLib and the libraries under GTK print on standard output when the environment
@@ -50,6 +96,9 @@ int main(int argc, char** argv) {
     std::FILE* const answer = answerChannel < 0 ? nullptr : fdopen(answerChannel, "w");
     if (answer == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 1;
+    // The game's window is an X11 window, also on a Wayland desktop, where it runs through
+    // XWayland: only an X11 dialog can belong to it.
+    gdk_set_allowed_backends("x11");
     if (!gtk_init_check(nullptr, nullptr))
         return 1;
 
@@ -69,20 +118,26 @@ int main(int argc, char** argv) {
     gtk_file_chooser_add_filter(chooser, images);
     gtk_file_chooser_add_filter(chooser, all);
     gtk_file_chooser_set_filter(chooser, images);
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    belongToGameWindow(dialog, gameWindow);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
         chosen = gtk_file_chooser_get_filename(chooser);
-    gtk_widget_destroy(dialog);
-    // Let the dialog vanish from the screen before the game draws again.
-    finishPendingEvents();
 
+    // The answer is complete once its channel closes, while the dialog is still on the screen:
+    // the game stops turning away its players' input then, so that nothing they aim at the game
+    // once the dialog has vanished is lost. The game draws again only after this program exits.
     int status = 0;
     if (chosen != nullptr) {
         const std::size_t length = std::strlen(chosen);
-        if (std::fwrite(chosen, 1, length, answer) != length || std::fflush(answer) != 0)
+        if (std::fwrite(chosen, 1, length, answer) != length)
             status = 1;
         g_free(chosen);
     }
+    if (std::fclose(answer) != 0)
+        status = 1;
+    gtk_widget_destroy(dialog);
+    finishPendingEvents();
     return status;
 }

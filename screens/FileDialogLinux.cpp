@@ -1,5 +1,6 @@
 #include "screens/FileDialog.hpp"
 
+#include <X11/Xlib.h>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -26,22 +27,71 @@ std::filesystem::path dialogProgram() {
     return self.parent_path() / DialogProgramName;
 }
 
+// How long the game waits for the dialog at a time before it takes its window's events again: a
+// few times a frame, so that the window manager's pings never wait long for an answer.
+constexpr int WaitSliceMilliseconds = 4;
+
+// Tells when the game's window has lost pixels: without a compositor that keeps them, the X
+// server reports each part of the window that comes to light (the dialog moved away, the window
+// made larger), and that part shows garbage until the game paints it again. On a connection of
+// its own, since the window's own connection doesn't ask for these reports.
+class ExposureWatch {
+public:
+    explicit ExposureWatch(Window window) : display(XOpenDisplay(nullptr)) {
+        if (display == nullptr)
+            return;
+        XSelectInput(display, window, ExposureMask);
+        XFlush(display);
+    }
+    ~ExposureWatch() {
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+
+    int descriptor() const { return display == nullptr ? -1 : ConnectionNumber(display); }
+
+    bool exposed() {
+        bool any = false;
+        while (display != nullptr && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            any = any || event.type == Expose;
+        }
+        return any;
+    }
+
+private:
+    Display* display;
+};
+
 // Everything the dialog wrote, once it has exited. The pipe's end alone would not tell: a process
 // that the dialog started may hold the pipe open long after the dialog is gone.
-std::string readUntilExit(int fd, pid_t child) {
+std::string readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
     // By system call: the C library's wrapper is recent, and lacks C linkage in some releases.
     // Without the descriptor, the pipe's end has to do.
     const int exitNotice = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
-    pollfd watched[] = {{fd, POLLIN, 0}, {exitNotice, POLLIN, 0}}; // poll skips a negative fd
+    ExposureWatch exposure(owner.window);
+    // poll skips a negative fd
+    pollfd watched[] = {
+        {fd, POLLIN, 0}, {exitNotice, POLLIN, 0}, {exposure.descriptor(), POLLIN, 0}};
     std::string bytes;
     char buffer[4096];
     bool exited = false;
     while (true) {
         if (!exited) {
-            if (poll(watched, 2, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
+            const int ready = poll(watched, 3, WaitSliceMilliseconds);
+            if (ready < 0 && errno != EINTR)
                 break;
+            // The window is served only while the dialog has not answered yet: what comes for
+            // the window after the answer is the game's to take once it goes on.
+            if (ready <= 0 || (watched[0].revents == 0 && watched[1].revents == 0)) {
+                if (owner.keepAnswering)
+                    owner.keepAnswering();
+                if (exposure.exposed() && owner.repaint)
+                    owner.repaint();
+                continue;
             }
             // Once it has exited, all it wrote is in the pipe: take that, then stop at an empty
             // pipe.
@@ -71,7 +121,7 @@ bool exitedCleanly(pid_t child) {
 
 } // namespace
 
-std::filesystem::path chooseImageFile() {
+std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     const std::filesystem::path program = dialogProgram();
     if (program.empty())
         return {};
@@ -84,14 +134,16 @@ std::filesystem::path chooseImageFile() {
     std::signal(SIGCHLD, SIG_DFL);
 
     // The dialog's path comes back on its standard output; GTK's own warnings stay off the
-    // game's console. The game names itself, so that the dialog can tell when it came too late.
+    // game's console. The game names itself, so that the dialog can tell when it came too late,
+    // and its window, which the dialog then belongs to.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::string programName = program.string();
     std::string gameProcess = std::to_string(getpid());
-    char* arguments[] = {programName.data(), gameProcess.data(), nullptr};
+    std::string gameWindow = std::to_string(owner.window);
+    char* arguments[] = {programName.data(), gameProcess.data(), gameWindow.data(), nullptr};
     pid_t child = 0;
     const int spawned =
         posix_spawn(&child, programName.c_str(), &actions, nullptr, arguments, environ);
@@ -102,8 +154,9 @@ std::filesystem::path chooseImageFile() {
         return {};
     }
 
-    // Modal: the game waits here until the player has closed the dialog.
-    const std::string chosen = readUntilExit(output[0], child);
+    // Modal: the game waits here until the player has closed the dialog, serving its window
+    // meanwhile.
+    const std::string chosen = readUntilExit(output[0], child, owner);
     close(output[0]);
     if (!exitedCleanly(child))
         return {};

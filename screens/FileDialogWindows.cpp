@@ -9,14 +9,16 @@
 // The dialog's header relies on the types that windows.h declares, so it must come second.
 #include <commdlg.h>
 
-std::filesystem::path chooseImageFile() {
+std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     // The wide dialog, so that names outside the ANSI code page come back intact.
     std::array<wchar_t, MAX_PATH> fileName{};
     static constexpr wchar_t Filter[] = L"Image Files\0*.png;*.jpg;*.jpeg;*.bmp\0All Files\0*.*\0";
 
     OPENFILENAMEW request{};
     request.lStructSize = sizeof(request);
-    request.hwndOwner = nullptr;
+    // Windows disables the owner while the dialog is open, so what the player aims at the game
+    // meanwhile never reaches it.
+    request.hwndOwner = owner.window;
     request.lpstrFilter = Filter;
     request.nFilterIndex = 1;
     request.lpstrFile = fileName.data();

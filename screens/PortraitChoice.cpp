@@ -3,7 +3,6 @@
 #include "app/MutedLibraryReports.hpp"
 #include "app/Palette.hpp"
 #include "fight/FighterDrawing.hpp"
-#include "screens/FileDialog.hpp"
 #include "screens/PictureFile.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
@@ -14,8 +13,9 @@
 #include <utility>
 #include <vector>
 
-void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter) {
-    const std::filesystem::path path = chooseImageFile();
+void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter,
+                    const DialogOwner& owner) {
+    const std::filesystem::path path = chooseImageFile(owner);
     if (path.empty())
         return;
     loadPortrait(path, preview, imageLoaded, fighter);

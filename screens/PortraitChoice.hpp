@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Fighter.hpp"
+#include "screens/FileDialog.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -9,8 +10,10 @@
 
 inline constexpr float PreviewRadius = 70.f;
 
-// Asks the player for a picture and, when it loads, shows it in the preview and on the fighter.
-void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter);
+// Asks the player for a picture in a dialog over the owner's window and, when it loads, shows it
+// in the preview and on the fighter.
+void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter,
+                    const DialogOwner& owner);
 
 // Reads the picture once and hands the same pixels to the preview and to the fighter, so the
 // two can never disagree. Anything that fails leaves all three as they were.

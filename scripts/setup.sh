@@ -16,7 +16,8 @@ PACKAGES_play=(
   libfreetype-dev libharfbuzz-dev
 )
 PACKAGES_test=(
-  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool
+  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl xfwm4
+  dbus-daemon dbus-bin
   python3 python3-xlib python3-pil
 )
 PACKAGES_windows=(g++-mingw-w64-x86-64-posix wine64 wine icoutils)

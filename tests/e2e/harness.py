@@ -411,7 +411,7 @@ class GameTestCase(unittest.TestCase):
 
 # -- the open-file dialog --------------------------------------------------------------------
 # The dialog is a second top-level window of the game's process. With no window manager it
-# appears at the screen's corner over the game window and gets no keyboard focus by itself.
+# appears over the game window and gets no keyboard focus by itself.
 
 def _dialog_window(game):
     for window in game.xvfb.x.screen().root.query_tree().children:

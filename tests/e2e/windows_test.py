@@ -1,5 +1,6 @@
 """What only the Windows build has, played under Wine: the common dialog handing back a name
-outside ASCII, and the console: its lines, which end in CR LF there, and its title.
+outside ASCII and disabling the game window while it is open, and the console: its lines,
+which end in CR LF there, and its title.
 
 The other end-to-end suites run under Wine as they are (tests/CMakeLists.txt lists them).
 """
@@ -14,7 +15,8 @@ from Xlib.error import XError
 from e2e.harness import (ARTIFACTS, BLUE, CHOOSE_P1, CHOOSE_P2, EXE, FIGHT, LEFT_PREVIEW,
                          MENU_BACKGROUND, PLAYER1_HEAD, PLAYER2_HEAD, RED, RIGHT_PREVIEW,
                          SELECT_BACKGROUND, SKIN, SOURCE, GameTestCase, _dialog_window,
-                         choose_in_dialog, poll, wait_common_dialog, wait_dialog_gone)
+                         cancel_dialog, choose_in_dialog, poll, wait_common_dialog,
+                         wait_dialog_gone)
 from e2e.test_select import TEAL, YELLOW, coloured, make_picture
 from e2e.wine import windows_path
 
@@ -138,4 +140,26 @@ class ConsoleTest(GameTestCase):
                        what="the console window")
         self.assertEqual(console, ["Punching Game console"])
         game.key("3")
+        self.assertEqual(game.wait_exit(), 0)
+
+
+class OwnedDialogTest(GameTestCase):
+    def test_a_click_on_the_game_while_the_dialog_is_open_is_dropped(self):
+        # The dialog's owner, the game window, is disabled while the dialog is open: a click on
+        # "FIGHT!" beside the dialog neither starts the fight nor waits for the dialog to close.
+        game = self.open_select()
+        before = game.pixels()
+        game.click(*CHOOSE_P1)
+        dialog = wait_common_dialog(game)
+        # Wine puts the dialog at the game window's corner, clear of the button.
+        left, top, _, _ = game.geometry()
+        box = dialog.get_geometry()
+        self.assertFalse(box.x <= left + FIGHT[0] < box.x + box.width
+                         and box.y <= top + FIGHT[1] < box.y + box.height, box)
+        game.click(*FIGHT)
+        cancel_dialog(game)
+        game.move(990, 690)
+        poll(lambda: game.pixels().data == before.data, what="the screen as it was")
+        self.assertTrue(game.running())
+        game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)

@@ -1,0 +1,286 @@
+"""The game under real window managers, Openbox and xfwm4, while the picture dialog is open: the
+game keeps answering its window manager, the dialog belongs to the game window, and what the
+players aim at the game meanwhile is dropped. And the window's icon, which SFML sets only where a
+window manager supports it.
+
+Both ping a window that they have asked to close and offer to end one that does not answer.
+"""
+
+import glob
+import os
+import subprocess
+import time
+
+from PIL import Image
+from Xlib import X, Xatom
+
+from e2e.harness import (CHOOSE_P1, FIGHT, SOURCE, TIMEOUT, GameTestCase, poll,
+                         wait_for_frame)
+
+FIGHT_HOVER = (60, 230, 100)
+# A window that does not answer is marked within a few seconds; twice that is waited here.
+UNANSWERED = 10.0
+
+
+def stop_process(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class WindowManager:
+    """A window manager on the test's own Xvfb, with its default settings and no session."""
+
+    name = None
+    command = None
+
+    def __init__(self, xvfb, home, env=None):
+        self.xvfb = xvfb
+        self.env = dict(os.environ, DISPLAY=xvfb.name, HOME=home, **(env or {}))
+        self.process = subprocess.Popen(self.command, env=self.env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A program started earlier would not know which protocols the window manager supports.
+        poll(lambda: self.process.poll() is None and self.supported(),
+             what=f"{self.name} to start")
+
+    def supported(self):
+        return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
+                                                           Xatom.ATOM)
+
+    def atom(self, name):
+        return self.xvfb.x.intern_atom(name)
+
+    def clients(self, stacking=False):
+        """The managed windows' IDs; with `stacking`, from bottom to top."""
+        name = "_NET_CLIENT_LIST_STACKING" if stacking else "_NET_CLIENT_LIST"
+        value = self.xvfb.x.screen().root.get_full_property(self.atom(name), Xatom.WINDOW)
+        return list(value.value) if value else []
+
+    def property(self, window_id, name, kind=X.AnyPropertyType):
+        window = self.xvfb.x.create_resource_object("window", window_id)
+        value = window.get_full_property(self.atom(name), kind)
+        return value.value if value else None
+
+    def wmctrl(self, *args):
+        subprocess.run(["wmctrl", *map(str, args)], check=True, timeout=TIMEOUT,
+                       env=self.env, stdout=subprocess.DEVNULL)
+
+    def stop(self):
+        stop_process(self.process)
+
+
+class Openbox(WindowManager):
+    """Light and without a compositor: a window it uncovers shows what its program paints
+    again. It marks a window that does not answer a ping after a close request in its title
+    (" - [Not Responding]") and offers to end its process in a prompt."""
+
+    name = "Openbox"
+    command = ["openbox", "--sm-disable"]
+
+
+class Xfwm4(WindowManager):
+    """Xfce's, with its compositor. It reads its settings from xfconf's daemon over a session
+    bus, here both of the test's own. A window that does not answer a ping after a close
+    request gets a prompt offering to end it ("This window might be busy and is not
+    responding")."""
+
+    name = "xfwm4"
+    command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+
+    def __init__(self, xvfb, home):
+        self.helpers = []
+        try:
+            bus = self.start_helper(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    home, stdout=subprocess.PIPE)
+            with bus.stdout:
+                address = bus.stdout.readline().decode().strip()
+            # Started here rather than by the bus, which would leave it to no parent when it
+            # goes; and without the accessibility bridge, which would start a bus of its own.
+            env = {"DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1"}
+            self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
+            poll(lambda: self.xfconf_ready(env), what="xfconf's daemon to start")
+            super().__init__(xvfb, home, env)
+        except BaseException:
+            self.stop()
+            raise
+
+    def start_helper(self, command, home, env=None, stdout=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=dict(os.environ, HOME=home, **(env or {})),
+                                   stdin=subprocess.DEVNULL, stdout=stdout,
+                                   stderr=subprocess.DEVNULL)
+        self.helpers.append(process)
+        return process
+
+    @staticmethod
+    def xfconf_ready(env):
+        answer = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"],
+            env=dict(os.environ, **env), capture_output=True, timeout=TIMEOUT)
+        return b"boolean true" in answer.stdout
+
+    def stop(self):
+        if getattr(self, "process", None) is not None:
+            super().stop()
+        for process in reversed(self.helpers):
+            stop_process(process)
+
+
+def frame_rect(game, window_id):
+    """A managed window's rectangle on the screen, its frame included: (left, top, right,
+    bottom)."""
+    x = game.xvfb.x
+    window = x.create_resource_object("window", window_id)
+    geometry = window.get_geometry()
+    origin = window.translate_coords(x.screen().root, 0, 0)
+    left, top = -origin.x, -origin.y
+    extents = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    frame_left, frame_right, frame_top, frame_bottom = extents.value if extents else (0,) * 4
+    return (left - frame_left, top - frame_top, left + geometry.width + frame_right,
+            top + geometry.height + frame_bottom)
+
+
+class WindowManagerCases:
+    """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
+
+    window_manager = None
+
+    def setUp(self):
+        super().setUp()
+        self.wm = self.window_manager(self.xvfb, self.workdir)
+        self.addCleanup(self.wm.stop)
+
+    def select_with_dialog(self):
+        """A game on its character select screen, with player 1's dialog open and focused;
+        gives the game, the screen's frame from before the dialog and the dialog's window ID."""
+        game = self.open_select()
+        before = game.pixels()
+        game.click(*CHOOSE_P1)
+        dialog = poll(lambda: self.dialog(game), what="the file dialog")
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        return game, before, dialog
+
+    def dialog(self, game):
+        others = [c for c in self.wm.clients() if c != game.window.id]
+        return others[0] if len(others) == 1 else None
+
+    def focused(self):
+        active = self.wm.property(self.xvfb.x.screen().root.id, "_NET_ACTIVE_WINDOW",
+                                  Xatom.WINDOW)
+        return active[0] if active is not None and len(active) else None
+
+    def cancel(self, game, dialog):
+        """Cancels the dialog, as its player does, with Escape in it."""
+        self.wm.wmctrl("-i", "-a", dialog)
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        game.key("Escape")
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+
+    def quit(self, game):
+        """Ends the game with Escape, once the screen follows the pointer again and the game has
+        the keyboard back."""
+        game.move(*FIGHT)
+        game.wait_pixel(*FIGHT, FIGHT_HOVER)
+        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+
+    def titles(self):
+        """Every title of every managed window, as the window manager shows it or as set."""
+        return [self.wm.property(window, name) for window in self.wm.clients()
+                for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
+
+    def test_a_close_request_while_the_dialog_is_open_is_answered_and_ends_the_game_after_it(self):
+        game, _, dialog = self.select_with_dialog()
+        self.wm.wmctrl("-i", "-c", game.window.id)
+        # Neither a mark in a title nor a prompt to end the game may come.
+        deadline = time.monotonic() + UNANSWERED
+        while time.monotonic() < deadline:
+            titles = [t.decode(errors="replace") if isinstance(t, bytes) else str(t)
+                      for t in self.titles() if t]
+            self.assertFalse([t for t in titles if "Not Responding" in t], titles)
+            self.assertEqual(sorted(self.wm.clients()), sorted([game.window.id, dialog]))
+            time.sleep(0.2)
+        self.assertTrue(game.running())
+        self.cancel(game, dialog)
+        self.assertEqual(game.wait_exit(), 0)
+
+    def test_input_aimed_at_the_game_while_the_dialog_is_open_is_dropped(self):
+        game, before, dialog = self.select_with_dialog()
+        # The dialog lies over the game: moved off "FIGHT!", it uncovers the screen as it was.
+        _, _, _, bottom = frame_rect(game, game.window.id)
+        self.wm.wmctrl("-i", "-r", dialog, "-e", f"0,0,{bottom + 20},-1,-1")
+        poll(lambda: frame_rect(game, dialog)[1] > bottom, what="the dialog to move")
+        with self.subTest(check="the uncovered screen is painted again"):
+            wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), (10, 10): before(10, 10)})
+
+        game.click(*FIGHT)
+        game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.xvfb.x.sync()
+        game.key("Escape")
+        self.cancel(game, dialog)
+
+        # Still the character select screen, pixel for pixel, once the pointer is back where it
+        # was before the dialog opened.
+        game.move(990, 690)
+        poll(lambda: not game.running() or game.pixels().data == before.data,
+             what="the screen as it was")
+        self.assertTrue(game.running(), "the game ended: what was aimed at it acted later")
+        self.quit(game)
+
+    def test_the_dialog_belongs_to_the_game_window_and_stays_above_it(self):
+        game, _, dialog = self.select_with_dialog()
+        game_id = game.window.id
+        transient_for = self.wm.property(dialog, "WM_TRANSIENT_FOR", Xatom.WINDOW)
+        self.assertEqual(list(transient_for or []), [game_id])
+        modal = self.wm.atom("_NET_WM_STATE_MODAL")
+        self.assertIn(modal, self.wm.property(dialog, "_NET_WM_STATE", Xatom.ATOM) or [])
+        # One application: the game's name and class.
+        self.assertEqual(self.wm.property(dialog, "WM_CLASS", Xatom.STRING),
+                         self.wm.property(game_id, "WM_CLASS", Xatom.STRING))
+
+        # Over the game, and no larger.
+        left, top, right, bottom = frame_rect(game, game_id)
+        d_left, d_top, d_right, d_bottom = frame_rect(game, dialog)
+        self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                        and d_bottom <= bottom, (frame_rect(game, game_id),
+                                                 frame_rect(game, dialog)))
+
+        # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
+        game.click(10, 10)
+        poll(lambda: self.focused() == dialog, what="the dialog to keep the keyboard")
+        stacking = self.wm.clients(stacking=True)
+        self.assertGreater(stacking.index(dialog), stacking.index(game_id))
+        self.cancel(game, dialog)
+        self.quit(game)
+
+    def test_the_window_shows_the_games_icon(self):
+        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
+            expected = list(icon.size) + [a << 24 | r << 16 | g << 8 | b
+                                          for r, g, b, a in icon.convert("RGBA").getdata()]
+        game = self.start_game()
+        # Openbox puts an icon of its own on a window that has none when it takes the window on.
+        last = []
+
+        def icon():
+            value = self.wm.property(game.window.id, "_NET_WM_ICON", Xatom.CARDINAL)
+            last[:] = list(value[:2]) if value else []
+            return value is not None and list(value) == expected
+
+        try:
+            poll(icon, what="the game's icon")
+        except AssertionError:
+            raise AssertionError(f"the window's icon is not the game's; last seen {last} "
+                                 "(width, height)") from None
+
+
+class OpenboxTest(WindowManagerCases, GameTestCase):
+    window_manager = Openbox
+
+
+class Xfwm4Test(WindowManagerCases, GameTestCase):
+    window_manager = Xfwm4
