@@ -3,7 +3,7 @@
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
-# Windows cross build and Wine), package (the Debian package tools).
+# Windows cross build), wine (Wine, to play the Windows build), package (the Debian package tools).
 set -euo pipefail
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,7 +18,8 @@ PACKAGES_test=(
   libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool
   python3 python3-xlib python3-pil
 )
-PACKAGES_windows=(g++-mingw-w64-x86-64-posix wine64 wine)
+PACKAGES_windows=(g++-mingw-w64-x86-64-posix)
+PACKAGES_wine=(wine64 wine)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip)
 
 say() { printf '%s\n' "$*" >&2; }
@@ -85,6 +86,23 @@ add_backports_source() {
 
 candidate_version() {
   apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ {print $2}'
+}
+
+# Some releases have no Wine at all (Debian testing at times). There it prints one line that says
+# so and succeeds; wherever Wine is installed or can be, it fails.
+wine_unavailable() {
+  package_installed wine64 && return 1
+  is_debian_like || return 1
+  local version
+  version=$(candidate_version wine64)
+  if [ -z "$version" ] && [ "$(id -u)" = 0 ]; then
+    # Package lists may not have been read yet on this machine.
+    apt-get update -qq >&2
+    version=$(candidate_version wine64)
+  fi
+  [ -z "$version" ] || [ "$version" = "(none)" ] || return 1
+  printf '%s has no Wine package (no installation candidate for wine64)\n' \
+    "$(. /etc/os-release && printf '%s' "${PRETTY_NAME:-this release}")"
 }
 
 ensure_tools() {
