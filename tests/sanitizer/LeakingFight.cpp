@@ -12,6 +12,7 @@
 
 namespace {
 
+// The one pointer to the fighter, dropped at once: nothing refers to it at exit.
 Fighter* forgottenFighter = nullptr;
 
 } // namespace
