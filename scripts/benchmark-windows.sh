@@ -4,7 +4,7 @@
 # (--runs N).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-ensure_tools play test windows
+ensure_tools play test windows wine
 cd "$CHECKOUT"
 
 # Debian keeps wine64 and wineserver64 off PATH, in /usr/lib/wine.

@@ -3,8 +3,8 @@
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
-# Windows cross build, Wine, and icoutils to read the executable's resources), package (the
-# Debian package tools, and NSIS for the Windows installer).
+# Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
+# the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
 set -euo pipefail
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,7 +20,8 @@ PACKAGES_test=(
   dbus-daemon dbus-bin
   python3 python3-xlib python3-pil
 )
-PACKAGES_windows=(g++-mingw-w64-x86-64-posix wine64 wine icoutils)
+PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
+PACKAGES_wine=(wine64 wine)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
 
 say() { printf '%s\n' "$*" >&2; }
@@ -87,6 +88,23 @@ add_backports_source() {
 
 candidate_version() {
   apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ {print $2}'
+}
+
+# Some releases have no Wine at all (Debian testing at times). There it prints one line that says
+# so and succeeds; wherever Wine is installed or can be, it fails.
+wine_unavailable() {
+  package_installed wine64 && return 1
+  is_debian_like || return 1
+  local version
+  version=$(candidate_version wine64)
+  if [ -z "$version" ] && [ "$(id -u)" = 0 ]; then
+    # Package lists may not have been read yet on this machine.
+    apt-get update -qq >&2
+    version=$(candidate_version wine64)
+  fi
+  [ -z "$version" ] || [ "$version" = "(none)" ] || return 1
+  printf '%s has no Wine package (no installation candidate for wine64)\n' \
+    "$(. /etc/os-release && printf '%s' "${PRETTY_NAME:-this release}")"
 }
 
 ensure_tools() {

@@ -2,10 +2,16 @@
 # Builds everything (the Windows build, the release and the sanitizer build) and runs every test
 # in both Linux builds; the release build's tests also play the Windows build under Wine, and its
 # package tests make the packages from the package preset's build.
-# On first use it installs what building and testing need (as root on Debian or Ubuntu).
+# On first use it installs what building and testing need (as root on Debian or Ubuntu). On a
+# release without Wine it says so, and the suites that play under Wine do not run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ensure_tools play test package windows
+if no_wine=$(wine_unavailable); then
+  say "Skipping the suites that play the Windows build under Wine: $no_wine."
+else
+  ensure_tools wine
+fi
 cd "$CHECKOUT"
 jobs=$(nproc)
 for preset in windows-release release debug; do

@@ -16,7 +16,8 @@ import tempfile
 import time
 import unittest
 
-from Xlib import X, XK, Xatom, display as xdisplay, protocol
+import Xlib.error
+from Xlib import X, XK, Xatom, Xutil, display as xdisplay, protocol
 from Xlib.ext import xtest
 
 from e2e import wine
@@ -364,6 +365,12 @@ class Game:
         x.flush()
 
     def resize(self, width, height):
+        if self.launcher.windows:
+            # A window manager marks each window it manages with WM_STATE. Wine 10 holds a
+            # window's size changes back until the mark is there; with no window manager on the
+            # display, the tests put it there as one would.
+            state = self.xvfb.x.intern_atom("WM_STATE")
+            self.window.change_property(state, state, 32, [Xutil.NormalState, X.NONE])
         # Moved as far as it takes to stay on the screen, where its pixels can be read: the
         # Windows build opens its window centred on the screen.
         left, top, _, _ = self.geometry()
@@ -529,21 +536,43 @@ class FrameKeeper:
     """Reads the game window's frames from its own off-screen pixmap, also after the game exits.
 
     Create it once the window is up; the window must not be resized afterwards (a resize gives
-    the window a new pixmap, and this one would keep showing the old frames).
+    the window a new pixmap, and this one would keep showing the old frames). Wine 10 draws the
+    Windows build's frames into a child window of its own that covers the game window and goes
+    before it at exit, which would leave the game window's black behind: once that child is
+    there, its frames are the ones kept.
     """
 
     def __init__(self, game):
+        self.x = game.xvfb.x
+        self.x.composite_query_version()
+        self.window = game.window
+        self._keep(game.window)
+
+    def _keep(self, window):
         from Xlib.ext import composite
-        x = game.xvfb.x
-        x.composite_query_version()
-        game.window.composite_redirect_window(composite.RedirectAutomatic)
-        geometry = game.window.get_geometry()
+        window.composite_redirect_window(composite.RedirectAutomatic)
+        geometry = window.get_geometry()
         self.size = (geometry.width, geometry.height)
-        self.pixmap = game.window.composite_name_window_pixmap()
-        x.sync()
+        self.pixmap = window.composite_name_window_pixmap()
+        self.kept = window
+        self.x.sync()
+
+    def _follow_drawing_child(self):
+        try:
+            width, height = self.size
+            for child in self.window.query_tree().children:
+                g = child.get_geometry()
+                if ((g.x, g.y, g.width, g.height) == (0, 0, width, height)
+                        and child.get_attributes().map_state == X.IsViewable):
+                    self._keep(child)
+                    return
+        except Xlib.error.XError:
+            pass  # the window has gone with the game: its pixmap keeps the last frame
 
     def pixels(self):
         """The newest frame: a function (x, y) -> (r, g, b) in window pixels."""
+        if self.kept is self.window:
+            self._follow_drawing_child()
         width, height = self.size
         image = self.pixmap.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
         return _frame_reader(image.data, width, height)

@@ -13,6 +13,19 @@ from packages.installed import PACKAGES, VERSION, command_line, desktop_entry, p
 DEB = os.path.join(PACKAGES, f"punching-game_{VERSION}_amd64.deb")
 
 
+def built_with_64_bit_time():
+    """Whether this machine, where the package was built, is a release that moved its libraries
+    to a 64-bit time_t and renamed those whose interface changed with it ("t64"): Debian 13 and
+    later, testing (which has no version number) and Ubuntu 24.04 and later."""
+    with open("/etc/os-release", encoding="utf-8") as f:
+        release = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+    name, version = (release.get(key, "").strip('"') for key in ("ID", "VERSION_ID"))
+    number = tuple(int(part) for part in version.split(".") if part.isdigit())
+    if name == "ubuntu":
+        return number >= (24, 4)
+    return not number or number >= (13,)
+
+
 def dpkg_deb(*args):
     return subprocess.run(["dpkg-deb", *args], check=True, capture_output=True,
                           text=True).stdout
@@ -38,11 +51,12 @@ class DebTest(GameTestCase):
                          f"Package: punching-game\nVersion: {VERSION}\nArchitecture: amd64\n")
         depends = {re.split(r"[ (]", item.strip())[0]
                    for item in dpkg_deb("--field", DEB, "Depends").split(",")}
-        # The libraries the binaries link, as dpkg-shlibdeps finds them, and OpenGL, which SFML
-        # opens at run time.
+        # The libraries the binaries link, as dpkg-shlibdeps finds them under the names of the
+        # release they were built on, and OpenGL, which SFML opens at run time.
+        gtk = "libgtk-3-0t64" if built_with_64_bit_time() else "libgtk-3-0"
         self.assertLessEqual({"libc6", "libstdc++6", "libfreetype6", "libharfbuzz0b",
                               "libx11-6", "libxrandr2", "libxcursor1", "libxi6", "libudev1",
-                              "libgtk-3-0", "libgl1"}, depends)
+                              gtk, "libgl1"}, depends)
 
     def test_installed_size_is_counted_from_the_files(self):
         # As dpkg-gencontrol counts a package's tree: a file or symbolic link its size in KiB
