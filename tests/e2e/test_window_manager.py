@@ -169,9 +169,17 @@ class WindowManagerCases:
         return others[0] if len(others) == 1 else None
 
     def focused(self):
-        active = self.wm.property(self.xvfb.x.screen().root.id, "_NET_ACTIVE_WINDOW",
-                                  Xatom.WINDOW)
-        return active[0] if active is not None and len(active) else None
+        """The managed window that has the keyboard: X's own input focus, not the window
+        manager's _NET_ACTIVE_WINDOW, which xfwm4 does not update when a program moves the
+        focus itself, so a key sent on its word could still go to the window that had it."""
+        clients = set(self.wm.clients())
+        window = self.xvfb.x.get_input_focus().focus
+        root = self.xvfb.x.screen().root.id
+        while not isinstance(window, int) and window.id != root:
+            if window.id in clients:
+                return window.id
+            window = window.query_tree().parent
+        return None
 
     def cancel(self, game, dialog):
         """Cancels the dialog, as its player does, with Escape in it."""
