@@ -32,7 +32,7 @@ export SOURCE_DATE_EPOCH TZ=UTC
 # CPack takes the modes of staged folders and of the Debian package's members from the umask.
 umask 022
 mkdir -p "$into"
-for preset in package windows-package; do
+for preset in package windows-release; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
   # fakeroot: the archives' members belong to root whoever builds them.
@@ -53,7 +53,7 @@ fi
 # the two builds are made on different ones: the second goes to the first of the temporary
 # folders on another file system than the checkout's that has room for a build like the first.
 here=$(stat -f -c %T "$CHECKOUT")
-needed=$(du -sk build/package build/windows-package "$into" | awk '{ kib += $1 } END { print kib }')
+needed=$(du -sk build/package build/windows-release "$into" | awk '{ kib += $1 } END { print kib }')
 place=
 for candidate in "${TMPDIR:-/tmp}" /dev/shm /var/tmp; do
   if [ -d "$candidate" ] && [ -w "$candidate" ] && [ "$(stat -f -c %T "$candidate")" != "$here" ] &&
