@@ -33,7 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake)
+  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/RecordPackages.cmake)
 
 # The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
 # per-user install by default, which CPack's own template cannot do.
@@ -44,7 +45,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "Punching Game")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY punching-game)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/punching-game.ico)
 
-# Which component goes into which package; CPack reads this for each generator.
+# Which component goes into which package; CPack reads this for each generator. A generator
+# without a branch here has no layout yet and stops CPack.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake)
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake CONTENT [[
 if(CPACK_GENERATOR STREQUAL "DEB")
@@ -52,12 +54,17 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Installed through DESTDIR, so that the desktop entry names /usr, not the staging folder.
   set(CPACK_SET_DESTDIR ON)
   set(CPACK_INSTALL_PREFIX /usr)
-else()
+elseif(CPACK_GENERATOR STREQUAL "TGZ" OR CPACK_GENERATOR STREQUAL "ZIP")
   set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /)
-endif()
-if(CPACK_GENERATOR STREQUAL "NSIS")
+elseif(CPACK_GENERATOR STREQUAL "NSIS")
+  # The portable folder, installed where the player chooses.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /)
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+else()
+  message(FATAL_ERROR "No package layout for the CPack generator ${CPACK_GENERATOR}: "
+    "give it a branch in cmake/Packaging.cmake.")
 endif()
 ]] @ONLY)
 

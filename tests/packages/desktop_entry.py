@@ -1,13 +1,4 @@
-"""What the package tests share: reading a desktop entry as a desktop would, and one game played
-from an installed or unpacked tree as a player would."""
-
-import os
-
-from e2e.harness import CHOOSE_P1, FIGHT, TORSOS_AT_START, cancel_dialog
-from e2e.test_robust_pictures import arena_lines
-
-VERSION = os.environ.get("PUNCHING_GAME_VERSION", "")
-PACKAGES = os.environ.get("PUNCHING_GAME_PACKAGES", "")
+"""A desktop entry read as a desktop reads it: its values, and the command line of its Exec=."""
 
 
 def _unescape(value):
@@ -63,27 +54,3 @@ def command_line(exec_value):
     if in_word:
         argv.append("".join(word))
     return [arg.replace("%%", "%") for arg in argv]
-
-
-def unpack(test, archive_names, extract_all, top_name):
-    """Checks that an archive's members are sorted and all lie in its one top folder, unpacks it
-    into a folder whose path has a space and non-ASCII letters, and returns the top folder."""
-    test.assertEqual(archive_names, sorted(archive_names))
-    test.assertTrue(all(name.startswith(top_name + "/") for name in archive_names))
-    place = os.path.join(test.workdir, "Spiele für Zoë")
-    extract_all(place)
-    return os.path.join(place, top_name)
-
-
-def play_through(test, game):
-    """The menu with its font, the file dialog found beside the game and cancelled, a fight
-    entered and left with Escape: exit status 0, and the arena's lines on the console."""
-    game.wait_menu_with_font()
-    game.to_character_select()
-    game.click(*CHOOSE_P1)
-    cancel_dialog(game)
-    game.click(*FIGHT)
-    game.wait_pixels(TORSOS_AT_START)
-    game.key("Escape")
-    test.assertEqual(game.wait_exit(), 0)
-    test.assertEqual(game.stdout_lines(), arena_lines())

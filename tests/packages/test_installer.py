@@ -14,12 +14,15 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 from e2e import wine
-from e2e.harness import GameTestCase, poll
-from packages.installed import PACKAGES, VERSION, play_through
+from e2e.harness import GameTestCase
+from e2e.waiting import poll
+from packages.manifest import VERSION, package
+from packages.playing import play_through
 from windows import resources
 from windows.test_resources import ASM_V3, check_resources
 
-SETUP = os.path.join(PACKAGES, f"punching-game-{VERSION}-windows-x86_64-setup.exe")
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("windows",)
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\punching-game"
 INSTALLED = ["LICENSES.txt", "README.txt", "Uninstall.exe", "assets/arena.png", "assets/arial.ttf",
              "punching-game.exe"]
@@ -106,6 +109,11 @@ def tree(prefix):
 
 def report(what, seconds):
     print(f"{what}: {seconds:.1f} s", file=sys.stderr)
+
+
+def setUpModule():
+    global SETUP
+    SETUP = package("NSIS")
 
 
 class SetupManifestTest(unittest.TestCase):
