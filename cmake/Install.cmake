@@ -64,6 +64,22 @@ function(_punching_game_install_doc path destination)
   install(FILES ${path} DESTINATION ${destination} COMPONENT game)
 endfunction()
 
+# The controls, for the portable README as they are in controls.txt, and for the manual page
+# with each screen's paragraph tagged (.TP) and the closing one plain (.PP).
+file(READ ${_packaging}/controls.txt PUNCHING_GAME_CONTROLS)
+string(STRIP "${PUNCHING_GAME_CONTROLS}" PUNCHING_GAME_CONTROLS)
+string(REPLACE "\n\n" ";" _paragraphs "${PUNCHING_GAME_CONTROLS}")
+set(PUNCHING_GAME_CONTROLS_MAN "")
+foreach(_paragraph IN LISTS _paragraphs)
+  if(_paragraph MATCHES "^[^\n]*\n  ")
+    string(REPLACE "\n  " "\n" _paragraph "${_paragraph}")
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".TP\n${_paragraph}\n")
+  else()
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".PP\n${_paragraph}\n")
+  endif()
+endforeach()
+string(STRIP "${PUNCHING_GAME_CONTROLS_MAN}" PUNCHING_GAME_CONTROLS_MAN)
+
 if(NOT WIN32)
   cmake_path(ABSOLUTE_PATH PUNCHING_GAME_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
     OUTPUT_VARIABLE PUNCHING_GAME_FULL_DATADIR)
