@@ -34,8 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from e2e.display import Xvfb  # noqa: E402
 from e2e.harness import Game  # noqa: E402
 from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW,  # noqa: E402
-                        MENU_BACKGROUND, POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN,
-                        TORSOS_AT_START)
+                        MENU_BACKGROUND, POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN)
 from e2e.paths import SOURCE  # noqa: E402
 from e2e.processes import stat_fields, status_figure  # noqa: E402
 from e2e.waiting import TIMEOUT, poll  # noqa: E402
@@ -117,10 +116,9 @@ def to_select(game):
 
 
 def to_fight(game):
-    to_select(game)
-    game.click(*FIGHT)
+    to_menu(game)
+    game.to_fight()
     game.move(*POINTER_REST)
-    game.wait_pixels(TORSOS_AT_START)
 
 
 def floor_up(floor):
