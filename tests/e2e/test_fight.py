@@ -9,7 +9,6 @@ from PIL import Image
 from Xlib import XK
 
 from e2e import wine
-from e2e.display import park_pointer
 from e2e.frames import FrameKeeper, bar_length, torso_left
 from e2e.harness import GameTestCase
 from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
@@ -190,27 +189,27 @@ class FightTest(GameTestCase):
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
-    def test_each_player_walks_in_and_lands_a_punch_that_knocks_the_other_back(self):
-        for side in (PLAYER1, PLAYER2):
-            with self.subTest(player=side.name):
-                park_pointer(self.xvfb)
-                game, frames = self.enter_fight()
-                before, hit = self.land_punch(game, frames, side)
-                # 10 of 100 off the other player's bar, nothing off the puncher's.
-                self.assertEqual(bar_length(hit, side.own_bar), BAR_WIDTH)
-                self.assertEqual(bar_length(hit, side.target_bar), 270)
-                self.assertEqual(hit(side.target_bar + 271, BAR_ROW), BAR_BACKGROUND)
-                # Knocked away about 70 px (more when frames come late), while the puncher
-                # stays put.
-                after = wait_still(frames)
-                puncher, target = side.puncher, 1 - side.puncher
-                self.assertEqual(after[puncher], before[puncher])
-                pushed = (after[target] - before[target]) * side.push
-                self.assertTrue(65 <= pushed <= 120, f"pushed from {before} to {after}")
-                if side is PLAYER1:
-                    self.save_punch_picture(game, frames, hit)
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0)
+    def check_a_punch_lands_and_knocks_the_other_back(self, side):
+        game, frames = self.enter_fight()
+        before, hit = self.land_punch(game, frames, side)
+        # 10 of 100 off the other player's bar, nothing off the puncher's.
+        self.assertEqual(bar_length(hit, side.own_bar), BAR_WIDTH)
+        self.assertEqual(bar_length(hit, side.target_bar), 270)
+        self.assertEqual(hit(side.target_bar + 271, BAR_ROW), BAR_BACKGROUND)
+        # Knocked away about 70 px (more when frames come late), while the puncher stays put.
+        after = wait_still(frames)
+        puncher, target = side.puncher, 1 - side.puncher
+        self.assertEqual(after[puncher], before[puncher])
+        pushed = (after[target] - before[target]) * side.push
+        self.assertTrue(65 <= pushed <= 120, f"pushed from {before} to {after}")
+        return game, frames, hit
+
+    def test_player1_walks_in_and_a_left_click_lands(self):
+        game, frames, hit = self.check_a_punch_lands_and_knocks_the_other_back(PLAYER1)
+        self.save_punch_picture(game, frames, hit)
+
+    def test_player2_walks_in_and_right_control_lands(self):
+        self.check_a_punch_lands_and_knocks_the_other_back(PLAYER2)
 
     def test_tenth_landed_punch_ends_the_program_on_an_empty_bar(self):
         game, frames = self.enter_fight()

@@ -26,9 +26,12 @@ class WindowTest(GameTestCase):
             with self.subTest(way=name):
                 park_pointer(self.xvfb)
                 game = self.start_game()
-                game.to_fight()
-                leave(game)
-                self.assertEqual(game.wait_exit(), 0)
+                try:
+                    game.to_fight()
+                    leave(game)
+                    self.assertEqual(game.wait_exit(), 0)
+                finally:
+                    game.stop()
 
     # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
     # and SFML's GL loader then calls a function it never got.
