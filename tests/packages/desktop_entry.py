@@ -1,4 +1,5 @@
-"""A desktop entry read as a desktop reads it: its values, and the command line of its Exec=."""
+"""A desktop entry read as a desktop reads it: its values, and the command line of its Exec=;
+and command lines split into words, as the Windows uninstaller entry needs too."""
 
 
 def _unescape(value):
@@ -27,23 +28,18 @@ def desktop_entry(path):
     return entry
 
 
-def command_line(exec_value):
-    """Exec= as the argument list a desktop starts: words split at spaces, double quotes group
-    and take \\", \\`, \\$ and \\\\ as escapes, %% is a percent sign."""
+def split_words(text, escapes=""):
+    """Words split at spaces outside double quotes; inside them a backslash takes the character
+    after it as it is when that is one of `escapes`."""
     argv, word, quoted, in_word, i = [], [], False, False, 0
-    while i < len(exec_value):
-        c = exec_value[i]
-        if quoted:
-            if c == "\\" and i + 1 < len(exec_value) and exec_value[i + 1] in '"`$\\':
-                word.append(exec_value[i + 1])
-                i += 1
-            elif c == '"':
-                quoted = False
-            else:
-                word.append(c)
+    while i < len(text):
+        c = text[i]
+        if quoted and c == "\\" and i + 1 < len(text) and text[i + 1] in escapes:
+            word.append(text[i + 1])
+            i += 1
         elif c == '"':
-            quoted, in_word = True, True
-        elif c == " ":
+            quoted, in_word = not quoted, True
+        elif c == " " and not quoted:
             if in_word:
                 argv.append("".join(word))
             word, in_word = [], False
@@ -53,4 +49,10 @@ def command_line(exec_value):
         i += 1
     if in_word:
         argv.append("".join(word))
-    return [arg.replace("%%", "%") for arg in argv]
+    return argv
+
+
+def command_line(exec_value):
+    """Exec= as the argument list a desktop starts: double quotes group and take \\", \\`, \\$
+    and \\\\ as escapes, %% is a percent sign."""
+    return [arg.replace("%%", "%") for arg in split_words(exec_value, '"`$\\')]

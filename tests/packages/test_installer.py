@@ -16,6 +16,7 @@ import xml.etree.ElementTree as ElementTree
 from e2e import wine
 from e2e.harness import GameTestCase
 from e2e.waiting import poll
+from packages.desktop_entry import split_words
 from packages.manifest import VERSION, package
 from packages.playing import play_through
 from windows import resources
@@ -77,24 +78,6 @@ def registry_key(prefix, hive, key):
                 elif value.startswith('"'):
                     values[name] = value[1:-1].replace('\\"', '"').replace("\\\\", "\\")
     return values
-
-
-def command_line(text):
-    """A Windows command line split as the C runtime splits it, for quotes around a path."""
-    argv, word, quoted, in_word = [], [], False, False
-    for c in text:
-        if c == '"':
-            quoted, in_word = not quoted, True
-        elif c == " " and not quoted:
-            if in_word:
-                argv.append("".join(word))
-            word, in_word = [], False
-        else:
-            word.append(c)
-            in_word = True
-    if in_word:
-        argv.append("".join(word))
-    return argv
 
 
 def tree(prefix):
@@ -184,7 +167,7 @@ class InstallerTest(GameTestCase):
         game.stop()
 
         # The uninstaller goes on in a copy of itself; it is done when the folder has gone.
-        report(f"uninstall {name}", self.wine(*command_line(entry["QuietUninstallString"]),
+        report(f"uninstall {name}", self.wine(*split_words(entry["QuietUninstallString"]),
                                               done=lambda: not os.path.exists(installed)))
         for registry in ("user.reg", "system.reg"):
             self.assertIsNone(registry_key(self.prefix, registry, UNINSTALL_KEY))
