@@ -106,19 +106,14 @@ endif()
 
 if(WIN32)
   set(_portable_bin .)
-  set(PUNCHING_GAME_HOW_TO_START "Installed by the setup program, the game is in the Start menu as
-\"Punching Game\", and Settings > Apps removes it. From the zip: unzip the archive anywhere,
-open the folder it holds and double-click punching-game.exe. A console window opens beside
-the game's window and shows the game's lines; closing it ends the game. The game looks for
-the assets folder in the folder it is started in: from a command prompt, change to this
-folder first; in a shortcut, make this folder its \"Start in\" folder.")
+  set(_starting starting-windows.txt)
 else()
   set(_portable_bin bin)
-  set(PUNCHING_GAME_HOW_TO_START "Run ./punching-game in this folder, from a terminal or a file manager; it starts
-bin/punching-game from here. The game uses the system's FreeType, HarfBuzz, X11 and
-OpenGL libraries, and GTK 3 for its file dialog; on Debian or Ubuntu, as root:
-  apt-get install libfreetype6 libharfbuzz0b libgl1 libxrandr2 libxcursor1 libxi6 libudev1 libgtk-3-0")
+  set(_starting starting-linux.txt)
 endif()
+# How to start the game from the portable folder, for its README.
+file(READ ${_packaging}/${_starting} PUNCHING_GAME_HOW_TO_START)
+string(STRIP "${PUNCHING_GAME_HOW_TO_START}" PUNCHING_GAME_HOW_TO_START)
 configure_file(${_packaging}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
 
 install(TARGETS ${_programs} RUNTIME DESTINATION ${_portable_bin} COMPONENT portable

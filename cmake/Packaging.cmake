@@ -9,12 +9,8 @@ set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player fighting game for one keyboard and mouse")
 # Lines of at most 80 characters, as Debian's control files want them.
-set(CPACK_PACKAGE_DESCRIPTION "Two players, one keyboard and mouse, one window. Each player may pick a
-face for their fighter from any picture on the disk; then they punch each other
-off their feet. Player 1 walks with A and D and punches with the left mouse
-button, player 2 walks with the arrow keys and punches with the right Ctrl key.
-A punch that lands takes 10 of the opponent's 100 hit points and knocks them
-back: ten clean hits end the fight.")
+file(READ ${CMAKE_CURRENT_LIST_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" _system)
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" _processor)
 if(_processor MATCHES "^(amd64|x64)$")
