@@ -131,17 +131,20 @@ TEST(Screens, AFontWithoutAFamilyNameDrawsTheirTextsLikeAnyOther) {
 
 // ---- Main menu ----------------------------------------------------------------------------
 
-class MainMenuScreen : public testing::Test {
+// A screen made where the game's assets are, which it opens without a word.
+template <typename Screen> class ScreenWithAssets : public testing::Test {
 protected:
-    MainMenuScreen() {
+    ScreenWithAssets() {
         CapturedOutput output;
-        menu.emplace();
+        screen.emplace();
         EXPECT_EQ(output.standardOutput(), "");
     }
 
     ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
-    std::optional<MainMenu> menu;
+    std::optional<Screen> screen;
 };
+
+using MainMenuScreen = ScreenWithAssets<MainMenu>;
 
 TEST_F(MainMenuScreen, AClickChoosesOnlyInsideTheHalfOpenButtonBounds) {
     const struct {
@@ -167,7 +170,8 @@ TEST_F(MainMenuScreen, AClickChoosesOnlyInsideTheHalfOpenButtonBounds) {
         {{400.f, 500.f}, std::nullopt},
     };
     for (const auto& click : cases) {
-        EXPECT_EQ(menu->choiceAt(click.point), click.choice) << testing::PrintToString(click.point);
+        EXPECT_EQ(screen->choiceAt(click.point), click.choice)
+            << testing::PrintToString(click.point);
     }
 }
 
@@ -192,8 +196,8 @@ TEST_F(MainMenuScreen, OnlyTheButtonUnderThePointerLightsUp) {
     // One menu for all cases: each pointer position must also put out the previous light.
     for (const auto& hover : cases) {
         SCOPED_TRACE(testing::PrintToString(hover.pointer));
-        menu->updateHover(hover.pointer);
-        const sf::Image frame = drawnFrame(*menu);
+        screen->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*screen);
         EXPECT_EQ(frame.getPixel(localPixel), hover.local);
         EXPECT_EQ(frame.getPixel(onlinePixel), hover.online);
         EXPECT_EQ(frame.getPixel(exitPixel), hover.exit);
@@ -202,7 +206,7 @@ TEST_F(MainMenuScreen, OnlyTheButtonUnderThePointerLightsUp) {
 }
 
 TEST_F(MainMenuScreen, ButtonsAreDrawnOnExactlyTheirBounds) {
-    const sf::Image frame = drawnFrame(*menu);
+    const sf::Image frame = drawnFrame(*screen);
     for (const unsigned top : {280u, 360u, 440u}) {
         SCOPED_TRACE(top);
         EXPECT_EQ(frame.getPixel({350, top}), MenuButtonGrey);
@@ -216,17 +220,7 @@ TEST_F(MainMenuScreen, ButtonsAreDrawnOnExactlyTheirBounds) {
 
 // ---- Character select ---------------------------------------------------------------------
 
-class CharacterSelectScreen : public testing::Test {
-protected:
-    CharacterSelectScreen() {
-        CapturedOutput output;
-        select.emplace();
-        EXPECT_EQ(output.standardOutput(), "");
-    }
-
-    ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
-    std::optional<CharacterSelect> select;
-};
+using CharacterSelectScreen = ScreenWithAssets<CharacterSelect>;
 
 TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
     // The buttons' first and last pixels, clear of their labels.
@@ -253,8 +247,8 @@ TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
     // One screen for all cases: each pointer position must also put out the previous light.
     for (const auto& hover : cases) {
         SCOPED_TRACE(testing::PrintToString(hover.pointer));
-        select->updateHover(hover.pointer);
-        const sf::Image frame = drawnFrame(*select);
+        screen->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*screen);
         for (const sf::Vector2u pixel : player1Pixels)
             EXPECT_EQ(frame.getPixel(pixel), hover.player1);
         for (const sf::Vector2u pixel : player2Pixels)
@@ -265,7 +259,7 @@ TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
 }
 
 TEST_F(CharacterSelectScreen, DrawsBothEmptyPreviewsOnTheDarkBackground) {
-    const sf::Image frame = drawnFrame(*select);
+    const sf::Image frame = drawnFrame(*screen);
     EXPECT_EQ(frame.getPixel({50, 650}), SelectBackground);
     EXPECT_EQ(frame.getPixel({500, 300}), SelectBackground);
 
