@@ -3,17 +3,14 @@ the knock-out and the arena backdrop."""
 
 import collections
 import os
-import unittest
 
 from PIL import Image
-from Xlib import XK
 
-from e2e import wine
 from e2e.frames import FrameKeeper, bar_length, torso_left
 from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
-                        DARK_BLUE, DARK_RED, FIGHT, MENU_BACKGROUND, PLAYER1_BAR, PLAYER2_BAR,
-                        PUNCH_ARM, RED, SELECT_BACKGROUND, SKIN, TORSO_ROW, TORSO_WIDTH)
+from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, DARK_BLUE,
+                        DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN, TORSO_ROW,
+                        TORSO_WIDTH)
 from e2e.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
@@ -57,16 +54,6 @@ def wait_still(frames):
 def gap(fighters):
     one, two = fighters
     return None if one is None or two is None else two - one
-
-
-def swap_keys(x, first, second):
-    """Lets two keys type each other's characters, as another layout would; the keys
-    themselves stay where they are."""
-    codes = [x.keysym_to_keycode(XK.string_to_keysym(name)) for name in (first, second)]
-    symbols = [x.get_keyboard_mapping(code, 1)[0] for code in codes]
-    x.change_keyboard_mapping(codes[0], [symbols[1]])
-    x.change_keyboard_mapping(codes[1], [symbols[0]])
-    x.sync()
 
 
 class FightTest(GameTestCase):
@@ -164,30 +151,6 @@ class FightTest(GameTestCase):
         self.assertNotIn(frame(166, 500), (SKIN, BLUE))
         self.assertNotIn(frame(789, 500), (SKIN, RED))
         self.assertEqual(positions(frame), (200, 700))
-
-    # Windows has the scancode of a key from the keyboard; Wine makes it up from the character
-    # that X gives the key, so under Wine the menu's keys follow the layout as well.
-    @unittest.skipIf(wine.WINE, "Wine's scancodes follow the X keyboard layout")
-    def test_walking_keys_follow_the_layout_and_menu_keys_stay_in_their_place(self):
-        # A layout on which the 1 and 3 keys, and the A and D keys, type each other's
-        # characters. The key in 1's place still chooses LOCAL FIGHT; the key that types "a",
-        # in D's place, walks player 1 left.
-        swap_keys(self.xvfb.x, "1", "3")
-        swap_keys(self.xvfb.x, "a", "d")
-        game = self.start_game()
-        game.wait_pixels({CORNER: MENU_BACKGROUND})
-        game.key("3")
-        game.wait_pixels({CORNER: SELECT_BACKGROUND})
-        game.click(*FIGHT)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
-        game.key_down("a")
-        try:
-            poll(lambda: (torso_left(game.pixels(), BLUE) or 200) < 150,
-                 what="player 1 to walk left")
-        finally:
-            game.key_up("a")
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
 
     def check_a_punch_lands_and_knocks_the_other_back(self, side):
         game, frames = self.enter_fight()

@@ -1,7 +1,9 @@
-"""Faults from outside: the process held up, floods of input, resizing and closing the window."""
+"""Faults from outside: the process held up, floods of input, resizing and closing the window, no
+display at all."""
 
 import os
 import signal
+import subprocess
 import time
 
 from Xlib import X, XK
@@ -14,8 +16,9 @@ from e2e.harness import GameTestCase
 from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BLUE, BLUE_BUTTON_HOVER, CHOOSE_P1, CHOOSE_P2,
                         CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
                         POINTER_REST, RED, SELECT_BACKGROUND, SKIN, TORSO_ROW)
+from e2e.paths import EXE
 from e2e.processes import child_of, stat_fields
-from e2e.waiting import poll
+from e2e.waiting import TIMEOUT, poll
 
 FLOOD = 300  # inputs of each kind
 
@@ -228,3 +231,17 @@ class WindowFaultTest(GameTestCase):
                 close(game)
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_lines(), arena_lines())
+
+
+class NoDisplayTest(GameTestCase):
+    # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
+    # and SFML's GL loader then calls a function it never got.
+    def test_without_a_display_one_line_on_stderr_names_the_cause(self):
+        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=TIMEOUT)
+        lines = result.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("DISPLAY", lines[0])
+        self.assertEqual(result.stdout, b"")
+        self.assertNotEqual(result.returncode, 0)

@@ -1,14 +1,7 @@
 """The window itself and the ways out of the fight."""
 
-import os
-import subprocess
-import unittest
-
-from e2e import wine
 from e2e.display import park_pointer
 from e2e.harness import Game, GameTestCase
-from e2e.paths import EXE
-from e2e.waiting import TIMEOUT
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows")
@@ -32,16 +25,3 @@ class WindowTest(GameTestCase):
                     self.assertEqual(game.wait_exit(), 0)
                 finally:
                     game.stop()
-
-    # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
-    # and SFML's GL loader then calls a function it never got.
-    @unittest.skipIf(wine.WINE, "the Linux build's case")
-    def test_without_a_display_one_line_on_stderr_names_the_cause(self):
-        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
-        result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=TIMEOUT)
-        lines = result.stderr.decode(errors="replace").splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("DISPLAY", lines[0])
-        self.assertEqual(result.stdout, b"")
-        self.assertNotEqual(result.returncode, 0)
