@@ -64,6 +64,22 @@ function(_punching_game_install_doc path destination)
   install(FILES ${path} DESTINATION ${destination} COMPONENT game)
 endfunction()
 
+# The controls, for the portable README as they are in controls.txt, and for the manual page
+# with each screen's paragraph tagged (.TP) and the closing one plain (.PP).
+file(READ ${_packaging}/controls.txt PUNCHING_GAME_CONTROLS)
+string(STRIP "${PUNCHING_GAME_CONTROLS}" PUNCHING_GAME_CONTROLS)
+string(REPLACE "\n\n" ";" _paragraphs "${PUNCHING_GAME_CONTROLS}")
+set(PUNCHING_GAME_CONTROLS_MAN "")
+foreach(_paragraph IN LISTS _paragraphs)
+  if(_paragraph MATCHES "^[^\n]*\n  ")
+    string(REPLACE "\n  " "\n" _paragraph "${_paragraph}")
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".TP\n${_paragraph}\n")
+  else()
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".PP\n${_paragraph}\n")
+  endif()
+endforeach()
+string(STRIP "${PUNCHING_GAME_CONTROLS_MAN}" PUNCHING_GAME_CONTROLS_MAN)
+
 if(NOT WIN32)
   cmake_path(ABSOLUTE_PATH PUNCHING_GAME_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
     OUTPUT_VARIABLE PUNCHING_GAME_FULL_DATADIR)
@@ -90,19 +106,14 @@ endif()
 
 if(WIN32)
   set(_portable_bin .)
-  set(PUNCHING_GAME_HOW_TO_START "Installed by the setup program, the game is in the Start menu as
-\"Punching Game\", and Settings > Apps removes it. From the zip: unzip the archive anywhere,
-open the folder it holds and double-click punching-game.exe. A console window opens beside
-the game's window and shows the game's lines; closing it ends the game. The game looks for
-the assets folder in the folder it is started in: from a command prompt, change to this
-folder first; in a shortcut, make this folder its \"Start in\" folder.")
+  set(_starting starting-windows.txt)
 else()
   set(_portable_bin bin)
-  set(PUNCHING_GAME_HOW_TO_START "Run ./punching-game in this folder, from a terminal or a file manager; it starts
-bin/punching-game from here. The game uses the system's FreeType, HarfBuzz, X11 and
-OpenGL libraries, and GTK 3 for its file dialog; on Debian or Ubuntu, as root:
-  apt-get install libfreetype6 libharfbuzz0b libgl1 libxrandr2 libxcursor1 libxi6 libudev1 libgtk-3-0")
+  set(_starting starting-linux.txt)
 endif()
+# How to start the game from the portable folder, for its README.
+file(READ ${_packaging}/${_starting} PUNCHING_GAME_HOW_TO_START)
+string(STRIP "${PUNCHING_GAME_HOW_TO_START}" PUNCHING_GAME_HOW_TO_START)
 configure_file(${_packaging}/README.txt.in ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY)
 
 install(TARGETS ${_programs} RUNTIME DESTINATION ${_portable_bin} COMPONENT portable

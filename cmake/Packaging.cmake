@@ -9,12 +9,8 @@ set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player fighting game for one keyboard and mouse")
 # Lines of at most 80 characters, as Debian's control files want them.
-set(CPACK_PACKAGE_DESCRIPTION "Two players, one keyboard and mouse, one window. Each player may pick a
-face for their fighter from any picture on the disk; then they punch each other
-off their feet. Player 1 walks with A and D and punches with the left mouse
-button, player 2 walks with the arrow keys and punches with the right Ctrl key.
-A punch that lands takes 10 of the opponent's 100 hit points and knocks them
-back: ten clean hits end the fight.")
+file(READ ${CMAKE_CURRENT_LIST_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
+string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" _system)
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" _processor)
 if(_processor MATCHES "^(amd64|x64)$")
@@ -33,7 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake)
+  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/RecordPackages.cmake)
 
 # The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
 # per-user install by default, which CPack's own template cannot do.
@@ -44,7 +41,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "Punching Game")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY punching-game)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/assets/punching-game.ico)
 
-# Which component goes into which package; CPack reads this for each generator.
+# Which component goes into which package; CPack reads this for each generator. A generator
+# without a branch here has no layout yet and stops CPack.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake)
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CPackPerGenerator.cmake CONTENT [[
 if(CPACK_GENERATOR STREQUAL "DEB")
@@ -52,12 +50,17 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # Installed through DESTDIR, so that the desktop entry names /usr, not the staging folder.
   set(CPACK_SET_DESTDIR ON)
   set(CPACK_INSTALL_PREFIX /usr)
-else()
+elseif(CPACK_GENERATOR STREQUAL "TGZ" OR CPACK_GENERATOR STREQUAL "ZIP")
   set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
   set(CPACK_PACKAGING_INSTALL_PREFIX /)
-endif()
-if(CPACK_GENERATOR STREQUAL "NSIS")
+elseif(CPACK_GENERATOR STREQUAL "NSIS")
+  # The portable folder, installed where the player chooses.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "@PROJECT_BINARY_DIR@;@PROJECT_NAME@;portable;/")
+  set(CPACK_PACKAGING_INSTALL_PREFIX /)
   set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_FILE_NAME}-setup")
+else()
+  message(FATAL_ERROR "No package layout for the CPack generator ${CPACK_GENERATOR}: "
+    "give it a branch in cmake/Packaging.cmake.")
 endif()
 ]] @ONLY)
 

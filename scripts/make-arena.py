@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the fight backdrop, assets/arena.png: an open-air ring on an evening.
 
-Run by hand after changing it: python3 scripts/make-arena.py (needs PIL; the
-build environment has it: bash scripts/dev-shell python3 scripts/make-arena.py).
+Run by hand after changing it: /usr/bin/python3 scripts/make-arena.py (needs PIL:
+Debian's python3-pil, which scripts/setup.sh installs with the test tools).
 The output is the same bytes on every run with the same PIL; the only
 randomness is a PRNG with a fixed seed.
 

@@ -32,7 +32,9 @@ export SOURCE_DATE_EPOCH TZ=UTC
 # CPack takes the modes of staged folders and of the Debian package's members from the umask.
 umask 022
 mkdir -p "$into"
-for preset in package windows-package; do
+# CPack records each package it writes in packages.txt (cmake/RecordPackages.cmake).
+rm -f "$into/packages.txt"
+for preset in package windows-release; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
   # fakeroot: the archives' members belong to root whoever builds them.
@@ -40,9 +42,7 @@ for preset in package windows-package; do
 done
 rm -rf "$into/_CPack_Packages"
 
-version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/package/CPackConfig.cmake)
-packages=("punching-game_${version}_amd64.deb" "punching-game-$version-linux-x86_64.tar.gz"
-  "punching-game-$version-windows-x86_64.zip" "punching-game-$version-windows-x86_64-setup.exe")
+mapfile -t packages < <(cut -d ' ' -f 2- "$into/packages.txt")
 (cd "$into" && ls -l "${packages[@]}" && sha256sum "${packages[@]}")
 
 [ "$check" = 1 ] || exit 0
@@ -53,7 +53,7 @@ fi
 # the two builds are made on different ones: the second goes to the first of the temporary
 # folders on another file system than the checkout's that has room for a build like the first.
 here=$(stat -f -c %T "$CHECKOUT")
-needed=$(du -sk build/package build/windows-package "$into" | awk '{ kib += $1 } END { print kib }')
+needed=$(du -sk build/package build/windows-release "$into" | awk '{ kib += $1 } END { print kib }')
 place=
 for candidate in "${TMPDIR:-/tmp}" /dev/shm /var/tmp; do
   if [ -d "$candidate" ] && [ -w "$candidate" ] && [ "$(stat -f -c %T "$candidate")" != "$here" ] &&

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Builds the game if needed and starts it, as the user who runs this, on that user's display.
 # On first use it installs what building needs (as root on Debian or Ubuntu) or names it.
+# The first build shows CMake's progress; later ones only what they rebuild.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ensure_tools play
 cd "$CHECKOUT"
-[ -f build/play/CMakeCache.txt ] || cmake --preset play >/dev/null
-cmake --build --preset play --parallel "$(nproc)" >/dev/null
+if [ ! -f build/play/CMakeCache.txt ]; then
+  say "First build of the game, into build/play: fetching and building SFML takes a minute or two."
+  cmake --preset play
+fi
+# An up-to-date build only names its targets.
+cmake --build --preset play --parallel "$(nproc)" | { grep -v -e '] Built target ' || true; }
 # The game reads assets/ relative to its working directory.
 exec build/play/punching-game

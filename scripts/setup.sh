@@ -5,10 +5,10 @@
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
 # Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
 # the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
-set -euo pipefail
+# Being sourced, it sets no shell options: the commands that source it set their own.
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-MIN_CMAKE=3.28
+MIN_CMAKE=3.29
 
 PACKAGES_play=(
   g++ make cmake git ca-certificates pkgconf

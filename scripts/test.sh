@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything (the Windows build, the release and the sanitizer build) and runs every test
-# in both Linux builds; the release build's tests also play the Windows build under Wine, and its
-# package tests make the packages from the package preset's build.
+# Builds everything (the Windows build, the release and the sanitizer build) and the packages,
+# and runs every test in both Linux builds; the release build's tests also play the Windows build
+# under Wine and the packages as players get them.
 # On first use it installs what building and testing need (as root on Debian or Ubuntu). On a
 # release without Wine it says so, and the suites that play under Wine do not run.
 set -euo pipefail
@@ -17,11 +17,15 @@ jobs=$(nproc)
 for preset in windows-release release debug; do
   args=()
   if [ "$preset" = release ]; then
-    args=(-DPUNCHING_GAME_WINDOWS_EXE="$CHECKOUT/build/windows-release/punching-game.exe")
+    args=(-DPUNCHING_GAME_WINDOWS_EXE="$CHECKOUT/build/windows-release/punching-game.exe"
+      -DPUNCHING_GAME_PACKAGES="$CHECKOUT/build/packages")
   fi
   cmake --preset "$preset" "${args[@]}" >/dev/null
   cmake --build --preset "$preset" --parallel "$jobs"
 done
+# The packages as the package command makes them, from the Windows build above and the package
+# preset's, for the release build's package tests.
+bash scripts/package.sh --no-check --into build/packages
 status=0
 ctest --preset release --parallel "$jobs" || status=1
 ctest --preset debug --parallel "$jobs" || status=1

@@ -55,8 +55,11 @@ void BM_StepBrawling(benchmark::State& state) {
 }
 BENCHMARK(BM_StepBrawling);
 
-// The backdrop, loaded without its console lines; skips the benchmark when it is missing.
-bool loadArena(benchmark::State& state, std::optional<Arena>& arena) {
+// A frame to draw into and the backdrop, loaded without its console lines; skips the benchmark
+// when either is missing.
+bool prepareFrame(benchmark::State& state, OffscreenFrame& frame, std::optional<Arena>& arena) {
+    if (!frame.usable(state))
+        return false;
     {
         QuietConsole quiet;
         arena.emplace();
@@ -68,10 +71,8 @@ bool loadArena(benchmark::State& state, std::optional<Arena>& arena) {
 
 void drawFightFrames(benchmark::State& state, bool withPortraits) {
     OffscreenFrame frame;
-    if (!frame.usable(state))
-        return;
     std::optional<Arena> arena;
-    if (!loadArena(state, arena))
+    if (!prepareFrame(state, frame, arena))
         return;
     Fighter player1;
     Fighter player2;
@@ -102,10 +103,8 @@ BENCHMARK(BM_FightFrameWithPortraits)->MeasureProcessCPUTime()->UseRealTime();
 // The floor of a fight frame: only the clear and the backdrop.
 void BM_BackdropOnlyFrame(benchmark::State& state) {
     OffscreenFrame frame;
-    if (!frame.usable(state))
-        return;
     std::optional<Arena> arena;
-    if (!loadArena(state, arena))
+    if (!prepareFrame(state, frame, arena))
         return;
     for (auto _ : state) {
         frame.texture().clear(sf::Color::Black);

@@ -31,8 +31,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from e2e import harness  # noqa: E402
-from e2e.harness import BLUE, MENU_BACKGROUND, RED, SELECT_BACKGROUND, SKIN  # noqa: E402
+from e2e.display import Xvfb  # noqa: E402
+from e2e.harness import Game  # noqa: E402
+from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW,  # noqa: E402
+                        MENU_BACKGROUND, POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN)
+from e2e.paths import SOURCE  # noqa: E402
+from e2e.processes import stat_fields, status_figure  # noqa: E402
+from e2e.waiting import TIMEOUT, poll  # noqa: E402
 from Xlib import X  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -40,34 +45,22 @@ SETTLE_SECONDS = 1.0  # after a screen is up, before measuring
 PUNCH_INTERVAL = 0.4  # just over the punch cooldown, so every click starts a punch
 WALK_PHASE = 1.0  # seconds each way; the fighters stay far apart, so no punch lands
 PORTRAIT_SIDE = 800  # the pictures chosen in the dialog
-POINTER_REST = (990, 690)  # inside the window, away from every button
 MENU_KEY_LOCAL_FIGHT = "1"
-FIGHT_BUTTON = (500, 577)
-CHOOSE_BUTTONS = ((210, 392), (780, 392))
-PREVIEW_CENTRES = ((250, 250), (820, 250))
+CHOOSE_BUTTONS = (CHOOSE_P1, CHOOSE_P2)
+PREVIEW_CENTRES = (LEFT_PREVIEW[0], RIGHT_PREVIEW[0])
 BACKDROP_PROBE = (500, 650)  # arena floor, clear of fighters and bars
 KNOCKOUT_TIMEOUT = 60.0
 
 
 # -- processes ---------------------------------------------------------------------------------
 
-class Program(harness.Game):
-    """harness.Game for any executable with arguments; remembers when it was started."""
-
-    def __init__(self, xvfb, workdir, argv, env=None, launcher=None):
-        super().__init__(xvfb, workdir, env=env, argv=argv, launcher=launcher)
-
-    def xdotool(self, *args):
-        self._xdotool(*args)
-
-
 @contextlib.contextmanager
 def scratch():
     """A private Xvfb and a scratch directory holding assets/."""
-    xvfb = harness.Xvfb()
+    xvfb = Xvfb()
     workdir = tempfile.mkdtemp(prefix="punching-game-bench-")
     try:
-        shutil.copytree(os.path.join(harness.SOURCE, "assets"), os.path.join(workdir, "assets"))
+        shutil.copytree(os.path.join(SOURCE, "assets"), os.path.join(workdir, "assets"))
         yield xvfb, workdir
     finally:
         xvfb.stop()
@@ -76,7 +69,8 @@ def scratch():
 
 @contextlib.contextmanager
 def running(xvfb, workdir, argv, env=None, launcher=None):
-    program = Program(xvfb, workdir, argv, env, launcher)
+    # Any executable with arguments, the floor program too.
+    program = Game(xvfb, workdir, argv=argv, env=env, launcher=launcher)
     try:
         yield program
     finally:
@@ -84,21 +78,13 @@ def running(xvfb, workdir, argv, env=None, launcher=None):
 
 
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    # After the command name: state is field 3, utime field 14, stime field 15.
+    fields = stat_fields(pid)
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
 
 
 def peak_resident_kib(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmHWM:"):
-                    return int(line.split()[1])
-    except (FileNotFoundError, ProcessLookupError):
-        pass
-    return None
+    peak = status_figure(pid, "VmHWM")
+    return None if peak is None else peak // 1024
 
 
 def fps_counts(hud_dir):
@@ -111,7 +97,7 @@ def fps_counts(hud_dir):
 
 def arena_colour():
     from PIL import Image
-    with Image.open(os.path.join(harness.SOURCE, "assets", "arena.png")) as picture:
+    with Image.open(os.path.join(SOURCE, "assets", "arena.png")) as picture:
         return picture.convert("RGB").getpixel(BACKDROP_PROBE)
 
 
@@ -120,26 +106,25 @@ def arena_colour():
 def to_menu(game):
     game.wait_window()
     game.move(*POINTER_REST)
-    game.wait_pixel(10, 10, MENU_BACKGROUND)
+    game.wait_pixels({CORNER: MENU_BACKGROUND})
 
 
 def to_select(game):
     to_menu(game)
     game.key(MENU_KEY_LOCAL_FIGHT)
-    game.wait_pixel(10, 10, SELECT_BACKGROUND)
+    game.wait_pixels({CORNER: SELECT_BACKGROUND})
 
 
 def to_fight(game):
-    to_select(game)
-    game.click(*FIGHT_BUTTON)
+    to_menu(game)
+    game.to_fight()
     game.move(*POINTER_REST)
-    game.wait_pixels({(227, 500): BLUE, (727, 500): RED})
 
 
 def floor_up(floor):
     floor.wait_window()
     floor.move(*POINTER_REST)
-    floor.wait_pixel(10, 10, MENU_BACKGROUND)
+    floor.wait_pixels({CORNER: MENU_BACKGROUND})
 
 
 def backdrop_floor_up(floor):
@@ -215,7 +200,7 @@ def measure_cpu(argv, reach, drive, seconds, count_frames):
 def measure_startup(argv, expected_colour, launcher=None):
     """Seconds from the start of the process to its first frame on screen."""
     with scratch() as (xvfb, workdir), running(xvfb, workdir, argv, launcher=launcher) as program:
-        deadline = program.started + harness.TIMEOUT
+        deadline = program.started + TIMEOUT
         window = None
         while time.monotonic() < deadline:
             if window is None:
@@ -268,13 +253,13 @@ def measure_game_memory(game_exe, with_portraits):
         watch.read()
         menu_peak = watch.peak
         game.key(MENU_KEY_LOCAL_FIGHT)
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.wait_pixels({CORNER: SELECT_BACKGROUND})
         for button, preview, path in zip(CHOOSE_BUTTONS, PREVIEW_CENTRES, portraits):
             game.click(*button)
-            harness.choose_in_dialog(game, path)
-            harness.poll(lambda: game.pixel(*preview) != SKIN, what="the portrait preview")
+            game.dialog.choose(path)
+            poll(lambda: game.pixel(*preview) != SKIN, what="the portrait preview")
             watch.read()
-        game.click(*FIGHT_BUTTON)
+        game.click(*FIGHT)
         game.move(*POINTER_REST)
         # Player 1 walks up to player 2 and keeps punching until the knock-out.
         game.key_down("d")
@@ -315,7 +300,7 @@ def google_benchmarks(bench_exe, repetitions):
             # Repetitions of different benchmarks take turns, like the window cases.
             [bench_exe, f"--benchmark_repetitions={repetitions}",
              "--benchmark_enable_random_interleaving=true", "--benchmark_format=json"],
-            cwd=harness.SOURCE, env=dict(os.environ, DISPLAY=xvfb.name),
+            cwd=SOURCE, env=dict(os.environ, DISPLAY=xvfb.name),
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
     runs = {}
     for entry in json.loads(result.stdout)["benchmarks"]:
@@ -385,7 +370,7 @@ def main():
     fps = {name: [] for name in cpu_cases}
     startup = {"game": [], "floor": []}
     memory = {"game": [], "menu": [], "floor": []}
-    with_portraits = not args.no_portraits and hasattr(harness, "choose_in_dialog")
+    with_portraits = not args.no_portraits
 
     for run in range(args.runs):
         print(f"run {run + 1} of {args.runs}...", file=sys.stderr, flush=True)

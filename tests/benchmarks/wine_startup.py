@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from benchmarks.window_figures import measure_startup  # noqa: E402
 from e2e import wine  # noqa: E402
-from e2e.harness import MENU_BACKGROUND  # noqa: E402
+from e2e.layout import MENU_BACKGROUND  # noqa: E402
 
 
 def main():
@@ -40,7 +40,7 @@ def main():
     try:
         for _ in range(args.runs):
             figures["native"].append(measure_startup([game], MENU_BACKGROUND))
-            prefix = wine.CasePrefix()
+            prefix = wine.WineLauncher()
             try:
                 figures["wine, new wineserver"].append(
                     measure_startup([exe], MENU_BACKGROUND, prefix))

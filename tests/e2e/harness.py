@@ -1,11 +1,12 @@
 """Drives the real punching-game executable in a private Xvfb with real input events.
 
-Every test case gets its own Xvfb, on a display number that Xvfb picks itself, and its own
-scratch working directory holding a copy of assets/, so cases run side by side under ctest -j.
-Everything started here is stopped by PID on every path.
+Every test case gets its own Xvfb (e2e/display.py) and its own scratch working directory holding
+a copy of assets/, so cases run side by side under ctest -j. Everything started here is stopped
+by PID on every path.
 
-With PUNCHING_GAME_WINE set, PUNCHING_GAME_EXE is the Windows build and every case runs it
-under Wine, in a Wine prefix of its own (e2e/wine.py), which is stopped by its own wineserver.
+The case's launcher (e2e/launchers.py) starts the game: the Linux build as it is, or with
+PUNCHING_GAME_WINE set the Windows build under Wine in a Wine prefix of its own (e2e/wine.py),
+stopped by its own wineserver. The launcher also names the driver of the game's file dialog.
 """
 
 import os
@@ -16,137 +17,18 @@ import tempfile
 import time
 import unittest
 
-import Xlib.error
-from Xlib import X, XK, Xatom, Xutil, display as xdisplay, protocol
+from Xlib import X, XK, protocol
 from Xlib.ext import xtest
 
 from e2e import wine
-
-SOURCE = os.environ.get("PUNCHING_GAME_SOURCE") or os.path.abspath(
-    os.path.join(os.path.dirname(__file__), "..", ".."))
-EXE = os.environ.get("PUNCHING_GAME_EXE") or os.path.join(SOURCE, "build", "release", "punching-game")
-ARTIFACTS = os.environ.get("PUNCHING_GAME_ARTIFACTS") or os.path.join(SOURCE, "build", "e2e-artifacts")
-TITLE = "Punching Game"
-TIMEOUT = 20.0  # generous: software rendering on a loaded machine is slow
-SCREEN = (1280, 1024)
-
-# Colours the tests look for.
-MENU_BACKGROUND = (25, 25, 25)
-MENU_BUTTON = (60, 60, 60)
-MENU_BUTTON_HOVER = (90, 90, 90)
-SELECT_BACKGROUND = (15, 15, 25)
-SKIN = (240, 190, 140)
-BLUE = (30, 110, 220)
-DARK_BLUE = (50, 50, 120)
-RED = (220, 50, 50)
-DARK_RED = (120, 30, 30)
-BAR_FILL = (50, 220, 80)
-BAR_BACKGROUND = (50, 50, 50)
-
-# The main menu's LOCAL FIGHT button (left, top, right, bottom): its label is the font's.
-MENU_LOCAL_FIGHT_BOX = (350, 280, 650, 340)
-# The character select screen's buttons: a point on each, clear of its label's edges.
-CHOOSE_P1 = (210, 392)
-CHOOSE_P2 = (780, 392)
-FIGHT = (500, 577)
-# A pixel of each torso when the fight starts.
-TORSOS_AT_START = {(227, 500): BLUE, (727, 500): RED}
-# Points inside the left preview circle (centre (250, 250), radius 70): the centre and four
-# near the rim, where a picture that isn't cut to its centre square would show its margins.
-LEFT_PREVIEW = [(250, 250), (184, 250), (316, 250), (250, 184), (250, 316)]
-RIGHT_PREVIEW = [(820, 250), (754, 250), (886, 250), (820, 184), (820, 316)]
-# The same for player 1's head in the fight (centre (227.5, 460), radius 25).
-PLAYER1_HEAD = [(227, 460), (205, 460), (249, 460), (227, 439), (227, 481)]
-PLAYER2_HEAD = [(727, 460), (705, 460), (749, 460)]
-
-
-def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
-    """Returns the first truthy value of predicate(), or fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def _frame_reader(data, width, height):
-    def at(x, y):
-        i = (int(y) * width + int(x)) * 4
-        return data[i + 2], data[i + 1], data[i]
-
-    at.size = (width, height)
-    at.data = data
-    return at
-
-
-def wait_for_frame(read_frame, expected, timeout=TIMEOUT):
-    """Waits until every (x, y) -> colour of `expected` shows in one frame from read_frame();
-    returns that frame."""
-    last = {}
-
-    def check():
-        at = read_frame()
-        last.clear()
-        last.update({point: at(*point) for point in expected})
-        return at if all(last[p] == tuple(c) for p, c in expected.items()) else None
-
-    try:
-        return poll(check, timeout, what="pixels")
-    except AssertionError:
-        raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
-
-
-class Xvfb:
-    def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    break
-                number += chunk
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb did not report a display number")
-        self.name = ":" + number.decode().strip()
-        self.x = xdisplay.Display(self.name)
-
-    def stop(self):
-        if getattr(self, "x", None) is not None:
-            try:
-                self.x.close()
-            except Exception:
-                pass
-            self.x = None
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-
-
-class NativeLauncher:
-    """Starts the Linux build as it is."""
-
-    windows = False
-    env = {}
-
-    def command(self, argv):
-        return list(argv)
-
-    def stop(self):
-        pass
+from e2e.display import SCREEN, Xvfb
+from e2e.frames import read_frame, wait_for_frame
+from e2e.launchers import NativeLauncher
+from e2e.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
+                        MENU_LOCAL_FIGHT_BOX, POINTER_REST, RED, SELECT_BACKGROUND, TITLE,
+                        TORSO_ROW)
+from e2e.paths import EXE, SOURCE
+from e2e.waiting import TIMEOUT, poll
 
 
 class Game:
@@ -157,10 +39,11 @@ class Game:
                  preexec_fn=None, cwd=None, launcher=None):
         """`stdout` replaces stdout.txt (e.g. subprocess.PIPE); `preexec_fn` runs in the new
         process before the game starts, e.g. to set what it inherits. `launcher` starts the
-        game's command: the Linux build as it is by default, the Windows build under Wine."""
+        game's command: the Linux build as it is by default."""
         self.xvfb = xvfb
         self.workdir = workdir
         self.launcher = launcher or NativeLauncher()
+        self.dialog = self.launcher.dialog(self)
         self.stdout_path = os.path.join(workdir, "stdout.txt")
         self.stderr_path = os.path.join(workdir, "stderr.txt")
         # The file dialog keeps its settings in memory and its recent files and caches in the
@@ -241,17 +124,14 @@ class Game:
         return self.window.get_wm_name()
 
     def pixels(self):
-        """The window's current contents: a function (x, y) -> (r, g, b) in window pixels."""
-        left, top, width, height = self.geometry()
-        image = self.xvfb.x.screen().root.get_image(left, top, width, height, X.ZPixmap,
-                                                    0xFFFFFFFF)
-        return _frame_reader(image.data, width, height)
+        """The window's current contents, a frame (e2e/frames.py) in window pixels."""
+        return read_frame(self.xvfb.x.screen().root, *self.geometry())
 
     def pixel(self, x, y):
         return self.pixels()(x, y)
 
     def wait_pixels(self, expected, timeout=TIMEOUT):
-        """Waits until every (x, y) -> colour of `expected` shows in one frame."""
+        """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
         return wait_for_frame(self.pixels, expected, timeout)
 
     def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
@@ -262,32 +142,37 @@ class Game:
         left, top, right, bottom = MENU_LOCAL_FIGHT_BOX
 
         def labelled():
-            at = self.pixels()
-            if at(10, 10) != MENU_BACKGROUND or at(left + 5, top + 5) != MENU_BUTTON:
+            frame = self.pixels()
+            if frame(*CORNER) != MENU_BACKGROUND or frame(left + 5, top + 5) != MENU_BUTTON:
                 return False
-            return any(at(x, y) not in (MENU_BUTTON, MENU_BUTTON_HOVER)
+            return any(frame(x, y) not in (MENU_BUTTON, MENU_BUTTON_HOVER)
                        for y in range(top, bottom) for x in range(left, right))
 
         poll(labelled, what="the main menu with its labels")
 
-    def to_character_select(self):
-        """From the main menu on to the character select screen, by key 1."""
-        self.wait_pixel(10, 10, MENU_BACKGROUND)
+    def to_character_select(self, frames=None):
+        """From the main menu on to the character select screen, by key 1. `frames` reads the
+        frames waited for: the window's own by default, or a FrameKeeper's."""
+        frames = frames or self
+        frames.wait_pixels({CORNER: MENU_BACKGROUND})
         self.key("1")
-        self.wait_pixel(10, 10, SELECT_BACKGROUND)
+        frames.wait_pixels({CORNER: SELECT_BACKGROUND})
+
+    def to_fight(self, frames=None):
+        """From the main menu on to the fight, by key 1 and the FIGHT button; returns the
+        fight's first frame that shows both fighters."""
+        frames = frames or self
+        self.to_character_select(frames)
+        self.click(*FIGHT)
+        return frames.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
 
     def screenshot(self, name):
-        from PIL import Image
-        at = self.pixels()
-        image = Image.frombytes("RGB", at.size, bytes(at.data), "raw", "BGRX")
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        path = os.path.join(ARTIFACTS, name + ".png")
-        image.save(path)
-        return path
+        """Saves the window's current contents as ARTIFACTS/name.png; returns its path."""
+        return self.pixels().save(name)
 
     # -- input ---------------------------------------------------------------------------
 
-    def _xdotool(self, *args):
+    def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], check=True,
                        env=dict(os.environ, DISPLAY=self.xvfb.name), stdout=subprocess.DEVNULL)
 
@@ -301,23 +186,23 @@ class Game:
         # `mousemove --sync` waits for motion, and a move to where the pointer already is
         # makes none.
         if (pointer.root_x, pointer.root_y) != target:
-            self._xdotool("mousemove", "--sync", *target)
+            self.xdotool("mousemove", "--sync", *target)
 
     def click(self, x, y, button=1):
         self.move(x, y)
-        self._xdotool("click", button)
+        self.xdotool("click", button)
 
     def key(self, *names):
-        self._xdotool("key", *names)
+        self.xdotool("key", *names)
 
     def key_down(self, name):
-        self._xdotool("keydown", name)
+        self.xdotool("keydown", name)
 
     def key_up(self, name):
-        self._xdotool("keyup", name)
+        self.xdotool("keyup", name)
 
     def type_text(self, text):
-        self._xdotool("type", "--delay", 20, text)
+        self.xdotool("type", "--delay", 20, text)
 
     def type_exactly(self, text):
         """Types `text` through XTEST, giving each character missing from the keymap a spare key.
@@ -365,12 +250,7 @@ class Game:
         x.flush()
 
     def resize(self, width, height):
-        if self.launcher.windows:
-            # A window manager marks each window it manages with WM_STATE. Wine 10 holds a
-            # window's size changes back until the mark is there; with no window manager on the
-            # display, the tests put it there as one would.
-            state = self.xvfb.x.intern_atom("WM_STATE")
-            self.window.change_property(state, state, 32, [Xutil.NormalState, X.NONE])
+        self.launcher.before_resize(self)
         # Moved as far as it takes to stay on the screen, where its pixels can be read: the
         # Windows build opens its window centred on the screen.
         left, top, _, _ = self.geometry()
@@ -380,6 +260,11 @@ class Game:
         poll(lambda: self.geometry()[2:] == (width, height), what="the resize")
 
 
+def case_launcher():
+    """The launcher of this run's build: under Wine when the run names it."""
+    return wine.WineLauncher() if wine.WINE else NativeLauncher()
+
+
 class GameTestCase(unittest.TestCase):
     """Base class: self.start_game() gives a running game with its window up."""
 
@@ -387,7 +272,7 @@ class GameTestCase(unittest.TestCase):
         self.xvfb = Xvfb()
         self.addCleanup(self.xvfb.stop)
         # Stopped before the Xvfb that its programs draw on.
-        self.launcher = wine.CasePrefix() if wine.WINE else NativeLauncher()
+        self.launcher = case_launcher()
         self.addCleanup(self.launcher.stop)
         self.workdir = tempfile.mkdtemp(prefix="punching-game-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
@@ -395,6 +280,12 @@ class GameTestCase(unittest.TestCase):
 
     def asset(self, name):
         return os.path.join(self.workdir, "assets", name)
+
+    def reset_assets(self):
+        """A fresh copy of the game's assets in the working directory, for the next game."""
+        assets = os.path.join(self.workdir, "assets")
+        shutil.rmtree(assets)
+        shutil.copytree(os.path.join(SOURCE, "assets"), assets)
 
     def open_select(self):
         """A new game, on its character select screen."""
@@ -412,189 +303,5 @@ class GameTestCase(unittest.TestCase):
         if wait:
             game.wait_window()
             # With no window manager the keyboard goes to the window under the pointer.
-            game.move(990, 690)
+            game.move(*POINTER_REST)
         return game
-
-
-# -- the open-file dialog --------------------------------------------------------------------
-# The dialog is a second top-level window of the game's process. With no window manager it
-# appears over the game window and gets no keyboard focus by itself.
-
-def _dialog_window(game):
-    for window in game.xvfb.x.screen().root.query_tree().children:
-        try:
-            if window.id == game.window.id:
-                continue
-            attrs = window.get_attributes()
-            if attrs.map_state == X.IsViewable and not attrs.override_redirect \
-                    and window.get_wm_name():
-                return window
-        except Exception:
-            continue
-    return None
-
-
-def _dialog_top(dialog):
-    """The dialog's top strip, where GTK shows the location field."""
-    try:
-        width = dialog.get_geometry().width
-        return dialog.get_image(0, 0, width, 60, X.ZPixmap, 0xFFFFFFFF).data
-    except Exception:
-        return None
-
-
-def wait_dialog(game, timeout=TIMEOUT):
-    """Waits for the file dialog to be drawn and gives it the pointer and the keyboard focus."""
-    dialog = poll(lambda: _dialog_window(game), timeout, what="the file dialog")
-    poll(lambda: len(set((_dialog_top(dialog) or b"")[::4])) > 1, timeout,
-         what="the file dialog to be drawn")
-    geometry = dialog.get_geometry()
-    # Over the file list, away from the buttons and the places list (tooltips).
-    game.xvfb.x.screen().root.warp_pointer(geometry.x + geometry.width // 2,
-                                           geometry.y + geometry.height // 2)
-    dialog.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
-    game.xvfb.x.sync()
-    return dialog
-
-
-def wait_dialog_gone(game, timeout=TIMEOUT):
-    poll(lambda: _dialog_window(game) is None, timeout, what="the file dialog to close")
-    # Keyboard back to the game.
-    game.move(990, 690)
-
-
-def open_location_field(game):
-    """Waits for the dialog and opens its location field (ctrl+L); returns the dialog."""
-    dialog = wait_dialog(game)
-    before = _dialog_top(dialog)
-    game.key("ctrl+l")
-    try:
-        poll(lambda: _dialog_top(dialog) != before, 5, what="the location field")
-    except AssertionError:
-        pass  # it was open already
-    return dialog
-
-
-def choose_in_dialog(game, path, timeout=TIMEOUT):
-    """Picks `path` in the open dialog by typing it into its location field (ctrl+L), or under
-    Wine into the common dialog's "File name" field.
-
-    GTK ignores Return in the location field for a moment after typing, while it looks the
-    path up, and keys typed while the field is still opening get lost. So Return is pressed
-    until the dialog closes, and the whole path is typed again now and then in case a
-    character went missing.
-    """
-    if game.launcher.windows:
-        wait_common_dialog(game, timeout)
-        game.type_exactly(wine.windows_path(path))
-        game.key("Return")
-        wait_dialog_gone(game, timeout)
-        return
-    open_location_field(game)
-    deadline = time.monotonic() + timeout
-    attempt = 0
-    while True:
-        if attempt % 5 == 0:
-            game.key("ctrl+a")
-            game.type_text(path)
-        game.key("Return")
-        try:
-            poll(lambda: _dialog_window(game) is None, 1, what="the file dialog to close")
-            break
-        except AssertionError:
-            if time.monotonic() > deadline:
-                raise AssertionError(f"the file dialog did not take {path}")
-        attempt += 1
-    wait_dialog_gone(game)
-
-
-def cancel_dialog(game):
-    if game.launcher.windows:
-        wait_common_dialog(game)
-    else:
-        wait_dialog(game)
-    game.key("Escape")
-    wait_dialog_gone(game)
-
-
-def wait_common_dialog(game, timeout=TIMEOUT):
-    """Waits for Wine's common dialog to be drawn; returns it. Its "File name" field has the
-    keyboard from the start, and Wine hands it the keys that reach any of the game's windows,
-    so the pointer may stay over the game."""
-    dialog = poll(lambda: _dialog_window(game), timeout, what="the file dialog")
-    poll(lambda: len(set((_dialog_top(dialog) or b"")[::4])) > 1, timeout,
-         what="the file dialog to be drawn")
-    return dialog
-
-
-# -- frames that outlive the window ----------------------------------------------------------
-# The last frame of a fight stays on screen only for the few milliseconds the game takes to shut
-# down. Redirecting the window with the Composite extension gives it a pixmap of its own that
-# keeps the frames, and the last one, readable after the window is gone.
-
-class FrameKeeper:
-    """Reads the game window's frames from its own off-screen pixmap, also after the game exits.
-
-    Create it once the window is up; the window must not be resized afterwards (a resize gives
-    the window a new pixmap, and this one would keep showing the old frames). Wine 10 draws the
-    Windows build's frames into a child window of its own that covers the game window and goes
-    before it at exit, which would leave the game window's black behind: once that child is
-    there, its frames are the ones kept.
-    """
-
-    def __init__(self, game):
-        self.x = game.xvfb.x
-        self.x.composite_query_version()
-        self.window = game.window
-        self._keep(game.window)
-
-    def _keep(self, window):
-        from Xlib.ext import composite
-        window.composite_redirect_window(composite.RedirectAutomatic)
-        geometry = window.get_geometry()
-        self.size = (geometry.width, geometry.height)
-        self.pixmap = window.composite_name_window_pixmap()
-        self.kept = window
-        self.x.sync()
-
-    def _follow_drawing_child(self):
-        try:
-            width, height = self.size
-            for child in self.window.query_tree().children:
-                g = child.get_geometry()
-                if ((g.x, g.y, g.width, g.height) == (0, 0, width, height)
-                        and child.get_attributes().map_state == X.IsViewable):
-                    self._keep(child)
-                    return
-        except Xlib.error.XError:
-            pass  # the window has gone with the game: its pixmap keeps the last frame
-
-    def pixels(self):
-        """The newest frame: a function (x, y) -> (r, g, b) in window pixels."""
-        if self.kept is self.window:
-            self._follow_drawing_child()
-        width, height = self.size
-        image = self.pixmap.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
-        return _frame_reader(image.data, width, height)
-
-    def wait_pixels(self, expected, timeout=TIMEOUT):
-        """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
-        return wait_for_frame(self.pixels, expected, timeout)
-
-
-def save_frame(at, name):
-    """Saves a frame taken earlier (from pixels()) as ARTIFACTS/name.png."""
-    from PIL import Image
-    image = Image.frombytes("RGB", at.size, bytes(at.data), "raw", "BGRX")
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    path = os.path.join(ARTIFACTS, name + ".png")
-    image.save(path)
-    return path
-
-
-def park_pointer(xvfb):
-    """Puts the pointer in the screen's far corner, e.g. before a second game starts on the
-    same display: a move to where the pointer already is (start_game's) makes xdotool's
-    `mousemove --sync` wait for many seconds for motion that never comes."""
-    xvfb.x.screen().root.warp_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
-    xvfb.x.sync()

@@ -3,27 +3,19 @@ the knock-out and the arena backdrop."""
 
 import collections
 import os
-import unittest
 
 from PIL import Image
-from Xlib import XK
 
-from e2e import wine
-from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, DARK_BLUE, DARK_RED, MENU_BACKGROUND,
-                         RED, SELECT_BACKGROUND, SKIN, FrameKeeper, GameTestCase, poll,
-                         save_frame)
+from e2e.frames import FrameKeeper, bar_length, torso_left
+from e2e.harness import GameTestCase
+from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, DARK_BLUE,
+                        DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN, TORSO_ROW,
+                        TORSO_WIDTH)
+from e2e.waiting import poll
 
-BLACK = (0, 0, 0)
-# Below both arms and above the part of the legs that shows: only the torsos cross this row.
-TORSO_ROW = 540
-TORSO_WIDTH = 55
-TORSO_RUN = 40  # a shorter run of a torso's colour on that row is something else
-BAR_ROW = 52
-BAR_WIDTH = 300
-PLAYER1_BAR = 80
-PLAYER2_BAR = 620
-# Where a right-facing extended arm crosses, clear of the resting arm, the head and the fist.
-PUNCH_ARM = (75, 488)
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "windows")
+
 CLICK_SPOT = (500, 650)  # a left click anywhere punches; this one is clear of the fighters
 PUNCH_TIMEOUT = 2.0  # a press inside the previous punch's cooldown is ignored: press again
 
@@ -32,32 +24,18 @@ PUNCH_TIMEOUT = 2.0  # a press inside the previous punch's cooldown is ignored: 
 BACK_OFF = 40
 
 # How a player closes in and punches. `reach`: the punch lands only while the gap between the
-# two x positions is less than this.
-Side = collections.namedtuple("Side", "name walk_key back_key reach target_bar punch")
-PLAYER1 = Side("player 1", "d", "a", 125, PLAYER2_BAR, lambda game: game.click(*CLICK_SPOT))
-PLAYER2 = Side("player 2", "Left", "Right", 120, PLAYER1_BAR,
-               lambda game: game.key("Control_R"))
+# two x positions is less than this. `puncher`: the player's place in (x1, x2); `push`: the
+# way a landed punch knocks the other player (+1 to the right).
+Side = collections.namedtuple("Side", "name walk_key back_key reach own_bar target_bar punch "
+                                      "puncher push")
+PLAYER1 = Side("player 1", "d", "a", 125, PLAYER1_BAR, PLAYER2_BAR,
+               lambda game: game.click(*CLICK_SPOT), 0, 1)
+PLAYER2 = Side("player 2", "Left", "Right", 120, PLAYER2_BAR, PLAYER1_BAR,
+               lambda game: game.key("Control_R"), 1, -1)
 
 
-def torso_left(at, colour):
-    """The x of the torso drawn in `colour`, from its left edge on TORSO_ROW; None if absent."""
-    run = 0
-    for x in range(at.size[0]):
-        run = run + 1 if at(x, TORSO_ROW) == colour else 0
-        if run == TORSO_RUN:
-            return x - TORSO_RUN + 1
-    return None
-
-
-def positions(at):
-    return torso_left(at, BLUE), torso_left(at, RED)
-
-
-def bar_length(at, left):
-    length = 0
-    while length < BAR_WIDTH and at(left + length, BAR_ROW) == BAR_FILL:
-        length += 1
-    return length
+def positions(frame):
+    return torso_left(frame, BLUE), torso_left(frame, RED)
 
 
 def wait_still(frames):
@@ -78,25 +56,11 @@ def gap(fighters):
     return None if one is None or two is None else two - one
 
 
-def swap_keys(x, first, second):
-    """Lets two keys type each other's characters, as another layout would; the keys
-    themselves stay where they are."""
-    codes = [x.keysym_to_keycode(XK.string_to_keysym(name)) for name in (first, second)]
-    symbols = [x.get_keyboard_mapping(code, 1)[0] for code in codes]
-    x.change_keyboard_mapping(codes[0], [symbols[1]])
-    x.change_keyboard_mapping(codes[1], [symbols[0]])
-    x.sync()
-
-
 class FightTest(GameTestCase):
     def enter_fight(self):
         game = self.start_game()
         frames = FrameKeeper(game)
-        frames.wait_pixels({(10, 10): MENU_BACKGROUND})
-        game.key("1")
-        frames.wait_pixels({(10, 10): SELECT_BACKGROUND})
-        game.click(500, 577)
-        frames.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.to_fight(frames)
         return game, frames
 
     def walk(self, game, frames, key, done, what):
@@ -129,44 +93,45 @@ class FightTest(GameTestCase):
     def land_punch(self, game, frames, side, back_off=False, attempts=5):
         """Closes in and punches until the opponent's bar gets shorter.
 
-        Returns the fighters' x positions at the punch and the first frame showing the hit."""
+        Returns the fighters' x positions (x1, x2) at the punch and the first frame showing the
+        hit."""
         before = bar_length(frames.pixels(), side.target_bar)
 
         def shorter():
-            at = frames.pixels()
-            return at if bar_length(at, side.target_bar) < before else None
+            frame = frames.pixels()
+            return frame if bar_length(frame, side.target_bar) < before else None
 
         for attempt in range(attempts):
             self.assertTrue(game.running(), f"the game ended with a bar {before} px long")
             one, two = self.close_in(game, frames, side, back_off or attempt > 0)
             side.punch(game)
             try:
-                return one, two, poll(shorter, timeout=PUNCH_TIMEOUT, interval=0.005,
-                                      what=f"{side.name}'s punch to land")
+                return (one, two), poll(shorter, timeout=PUNCH_TIMEOUT, interval=0.005,
+                                        what=f"{side.name}'s punch to land")
             except AssertionError:
                 continue
         self.fail(f"{side.name}'s punches never landed")
 
-    def save_punch_picture(self, game, frames, frame):
+    def save_punch_picture(self, game, frames, hit):
         """Saves a frame with player 1's arm stretched out, for the README."""
 
-        def punching(at):
-            one = torso_left(at, BLUE)
-            return one is not None and at(one + PUNCH_ARM[0], PUNCH_ARM[1]) == BLUE
+        def punching(frame):
+            one = torso_left(frame, BLUE)
+            return one is not None and frame(one + PUNCH_ARM[0], PUNCH_ARM[1]) == BLUE
 
         def punching_frame():
-            at = frames.pixels()
-            return at if punching(at) else None
+            frame = frames.pixels()
+            return frame if punching(frame) else None
 
         for _ in range(5):
-            if punching(frame):
-                save_frame(frame, "fight")
+            if punching(hit):
+                hit.save("fight")
                 return
             # The hit was over before a frame was caught, or the other fighter hid the arm:
             # punch again, into the air if need be.
             game.click(*CLICK_SPOT)
             try:
-                frame = poll(punching_frame, timeout=PUNCH_TIMEOUT, interval=0.005,
+                hit = poll(punching_frame, timeout=PUNCH_TIMEOUT, interval=0.005,
                              what="an extended arm")
             except AssertionError:
                 pass
@@ -174,7 +139,7 @@ class FightTest(GameTestCase):
 
     def test_opening_frame_full_bars_and_fighters_facing_each_other(self):
         game, frames = self.enter_fight()
-        at = frames.wait_pixels({
+        frame = frames.wait_pixels({
             (80, BAR_ROW): BAR_FILL, (230, BAR_ROW): BAR_FILL, (379, BAR_ROW): BAR_FILL,
             (620, BAR_ROW): BAR_FILL, (770, BAR_ROW): BAR_FILL, (919, BAR_ROW): BAR_FILL,
             (227, TORSO_ROW): BLUE, (218, 565): DARK_BLUE, (240, 565): DARK_BLUE,
@@ -183,66 +148,37 @@ class FightTest(GameTestCase):
             (727, 455): SKIN, (666, 500): SKIN,
         })
         # Nobody's fist on the side turned away from the opponent.
-        self.assertNotIn(at(166, 500), (SKIN, BLUE))
-        self.assertNotIn(at(789, 500), (SKIN, RED))
-        self.assertEqual(positions(at), (200, 700))
+        self.assertNotIn(frame(166, 500), (SKIN, BLUE))
+        self.assertNotIn(frame(789, 500), (SKIN, RED))
+        self.assertEqual(positions(frame), (200, 700))
 
-    # Windows has the scancode of a key from the keyboard; Wine makes it up from the character
-    # that X gives the key, so under Wine the menu's keys follow the layout as well.
-    @unittest.skipIf(wine.WINE, "Wine's scancodes follow the X keyboard layout")
-    def test_walking_keys_follow_the_layout_and_menu_keys_stay_in_their_place(self):
-        # A layout on which the 1 and 3 keys, and the A and D keys, type each other's
-        # characters. The key in 1's place still chooses LOCAL FIGHT; the key that types "a",
-        # in D's place, walks player 1 left.
-        swap_keys(self.xvfb.x, "1", "3")
-        swap_keys(self.xvfb.x, "a", "d")
-        game = self.start_game()
-        game.wait_pixel(10, 10, MENU_BACKGROUND)
-        game.key("3")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
-        game.click(500, 577)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
-        game.key_down("a")
-        try:
-            poll(lambda: (torso_left(game.pixels(), BLUE) or 200) < 150,
-                 what="player 1 to walk left")
-        finally:
-            game.key_up("a")
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+    def check_a_punch_lands_and_knocks_the_other_back(self, side):
+        game, frames = self.enter_fight()
+        before, hit = self.land_punch(game, frames, side)
+        # 10 of 100 off the other player's bar, nothing off the puncher's.
+        self.assertEqual(bar_length(hit, side.own_bar), BAR_WIDTH)
+        self.assertEqual(bar_length(hit, side.target_bar), 270)
+        self.assertEqual(hit(side.target_bar + 271, BAR_ROW), BAR_BACKGROUND)
+        # Knocked away about 70 px (more when frames come late), while the puncher stays put.
+        after = wait_still(frames)
+        puncher, target = side.puncher, 1 - side.puncher
+        self.assertEqual(after[puncher], before[puncher])
+        pushed = (after[target] - before[target]) * side.push
+        self.assertTrue(65 <= pushed <= 120, f"pushed from {before} to {after}")
+        return game, frames, hit
 
     def test_player1_walks_in_and_a_left_click_lands(self):
-        game, frames = self.enter_fight()
-        one, two, hit = self.land_punch(game, frames, PLAYER1)
-        self.assertEqual(
-            {p: hit(*p) for p in [(379, BAR_ROW), (889, BAR_ROW), (891, BAR_ROW)]},
-            {(379, BAR_ROW): BAR_FILL, (889, BAR_ROW): BAR_FILL,
-             (891, BAR_ROW): BAR_BACKGROUND})
-        self.assertEqual(bar_length(hit, PLAYER2_BAR), 270)
-        # Knocked away to the right, about 70 px (more when frames come late), while player 1
-        # stays put.
-        one_after, two_after = wait_still(frames)
-        self.assertEqual(one_after, one)
-        self.assertTrue(65 <= two_after - two <= 120, f"player 2 slid from {two} to {two_after}")
+        game, frames, hit = self.check_a_punch_lands_and_knocks_the_other_back(PLAYER1)
         self.save_punch_picture(game, frames, hit)
 
     def test_player2_walks_in_and_right_control_lands(self):
-        game, frames = self.enter_fight()
-        one, two, hit = self.land_punch(game, frames, PLAYER2)
-        self.assertEqual(
-            {p: hit(*p) for p in [(349, BAR_ROW), (351, BAR_ROW), (919, BAR_ROW)]},
-            {(349, BAR_ROW): BAR_FILL, (351, BAR_ROW): BAR_BACKGROUND,
-             (919, BAR_ROW): BAR_FILL})
-        self.assertEqual(bar_length(hit, PLAYER1_BAR), 270)
-        one_after, two_after = wait_still(frames)
-        self.assertEqual(two_after, two)
-        self.assertTrue(65 <= one - one_after <= 120, f"player 1 slid from {one} to {one_after}")
+        self.check_a_punch_lands_and_knocks_the_other_back(PLAYER2)
 
     def test_tenth_landed_punch_ends_the_program_on_an_empty_bar(self):
         game, frames = self.enter_fight()
         lengths = [bar_length(frames.pixels(), PLAYER1_BAR)]
         while lengths[-1] > 0:
-            hit = self.land_punch(game, frames, PLAYER2, back_off=len(lengths) > 1)[2]
+            hit = self.land_punch(game, frames, PLAYER2, back_off=len(lengths) > 1)[1]
             lengths.append(bar_length(hit, PLAYER1_BAR))
         self.assertEqual(lengths, list(range(300, -1, -30)))
         self.assertEqual(game.wait_exit(), 0)

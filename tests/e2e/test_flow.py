@@ -2,58 +2,61 @@
 
 import time
 
-from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, DARK_BLUE, DARK_RED, MENU_BACKGROUND,
-                         RED, SELECT_BACKGROUND, TIMEOUT, FrameKeeper, GameTestCase, poll)
+from e2e.frames import FrameKeeper, bar_length
+from e2e.harness import GameTestCase
+from e2e.layout import (BAR_BACKGROUND, BAR_ROW, BAR_WIDTH, CORNER, DARK_BLUE, DARK_RED, FIGHT,
+                        LEG_ROW, MENU_BACKGROUND, PLAYER1_BAR, PLAYER2_BAR, SELECT_BACKGROUND,
+                        TORSOS_AT_START)
+from e2e.waiting import TIMEOUT, poll
 
-LEG_ROW = 570  # crosses both legs of both fighters and nothing else
-BAR_ROW = 52
-BARS = (80, 620)  # left ends of player 1's and player 2's health bars
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "windows")
+
 # Player 1 stops walking at this distance between the two x positions: inside a right-facing
 # punch's reach (less than 125) with room for the walk that goes on until the key-up lands.
 STRIKE_DISTANCE = 95
 
 
-def fighter_xs(at):
+def fighter_xs(frame):
     """Both fighters' x positions, from the left edge of their first leg (x + 10)."""
     first = {}
-    for x in range(at.size[0]):
-        colour = at(x, LEG_ROW)
+    for x in range(frame.size[0]):
+        colour = frame(x, LEG_ROW)
         if colour in (DARK_BLUE, DARK_RED) and colour not in first:
             first[colour] = x - 10
     return first.get(DARK_BLUE), first.get(DARK_RED)
 
 
-def gap(at):
-    one, two = fighter_xs(at)
+def gap(frame):
+    one, two = fighter_xs(frame)
     return two - one
 
 
-def healths(at):
+def healths(frame):
     """Both fighters' health, read from the length of the green fill of their bars."""
-    return tuple(sum(at(x, BAR_ROW) == BAR_FILL for x in range(left, left + 300)) / 3
-                 for left in BARS)
+    return tuple(bar_length(frame, left) * 100 / BAR_WIDTH for left in (PLAYER1_BAR, PLAYER2_BAR))
 
 
 class FlowTest(GameTestCase):
     def test_menu_select_fight_knock_out_exit(self):
         game = self.start_game()
         frames = FrameKeeper(game)
-        frames.wait_pixels({(10, 10): MENU_BACKGROUND})
+        frames.wait_pixels({CORNER: MENU_BACKGROUND})
         game.click(500, 310)
-        frames.wait_pixels({(10, 10): SELECT_BACKGROUND})
-        game.click(500, 577)
-        at = frames.wait_pixels({(227, 500): BLUE, (727, 500): RED})
-        self.assertEqual(fighter_xs(at), (200, 700))
-        self.assertEqual(healths(at), (100, 100))
+        frames.wait_pixels({CORNER: SELECT_BACKGROUND})
+        game.click(*FIGHT)
+        frame = frames.wait_pixels(TORSOS_AT_START)
+        self.assertEqual(fighter_xs(frame), (200, 700))
+        self.assertEqual(healths(frame), (100, 100))
 
         landed = clicks = 0
         deadline = time.monotonic() + 6 * TIMEOUT
         while landed < 10:
             self.assertLess(time.monotonic(), deadline, f"only {landed} punches landed")
             self.assertTrue(game.running(), f"the game ended after {landed} punches")
-            at = frames.pixels()
-            self.assertEqual(healths(at), (100, 100 - 10 * landed))
-            if gap(at) > STRIKE_DISTANCE:
+            frame = frames.pixels()
+            self.assertEqual(healths(frame), (100, 100 - 10 * landed))
+            if gap(frame) > STRIKE_DISTANCE:
                 game.key_down("d")
                 try:
                     poll(lambda: gap(frames.pixels()) <= STRIKE_DISTANCE,
@@ -74,4 +77,4 @@ class FlowTest(GameTestCase):
         # The knock-out frame, the last one shown: player 2's bar empty, player 1's full.
         last = frames.pixels()
         self.assertEqual(healths(last), (100, 0))
-        self.assertEqual(last(BARS[1], BAR_ROW), BAR_BACKGROUND)
+        self.assertEqual(last(PLAYER2_BAR, BAR_ROW), BAR_BACKGROUND)

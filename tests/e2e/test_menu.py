@@ -5,8 +5,14 @@ import time
 
 from Xlib import X
 
-from e2e.harness import (MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, SELECT_BACKGROUND,
-                         TIMEOUT, GameTestCase, park_pointer)
+from e2e.display import park_pointer
+from e2e.harness import GameTestCase
+from e2e.layout import (MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, POINTER_REST,
+                        SELECT_BACKGROUND)
+from e2e.waiting import TIMEOUT
+
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "windows")
 
 # A pixel of each button clear of its label.
 LOCAL_FIGHT = (355, 285)
@@ -57,7 +63,7 @@ class MainMenuTest(GameTestCase):
         self.assertTrue(game.running(), "the game has ended")
         game.move(520, 395)
         game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons(hovered=ONLINE_FIGHT)})
-        game.move(990, 690)
+        game.move(*POINTER_REST)
         game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons()})
 
     def test_background_and_buttons(self):

@@ -2,17 +2,17 @@
 
 import os
 import random
-import shutil
 import subprocess
 
 from PIL import Image
 
-from e2e.harness import (BLUE, MENU_BACKGROUND, MENU_BUTTON, MENU_LOCAL_FIGHT_BOX, RED,
-                         SELECT_BACKGROUND, SOURCE, GameTestCase, park_pointer)
-from e2e.test_robust_pictures import arena_lines, load_reports
+from e2e.console import ARENA_ERROR, FONT_ERROR, arena_lines, load_reports
+from e2e.display import park_pointer
+from e2e.harness import GameTestCase
+from e2e.layout import (BLACK, BLUE, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON,
+                        MENU_LOCAL_FIGHT_BOX, RED, SELECT_BACKGROUND)
+from e2e.pictures import coloured
 
-FONT_ERROR = "ERROR: Could not load assets/arial.ttf"
-ARENA_ERROR = "ERROR: Could not load assets/arena.png"
 OLIVE = (120, 140, 40)
 
 # Points of the fight that neither fighter nor health bar covers.
@@ -37,16 +37,11 @@ def one_pixel(path):
 
 
 class AssetTest(GameTestCase):
-    def reset_assets(self):
-        assets = os.path.join(self.workdir, "assets")
-        shutil.rmtree(assets)
-        shutil.copytree(os.path.join(SOURCE, "assets"), assets)
-
     def assert_no_text(self, game, left, top, right, bottom, colour):
         """Every pixel of the box is `colour`: no glyph was drawn."""
-        at = game.pixels()
+        frame = game.pixels()
         stray = [(x, y) for y in range(top, bottom) for x in range(left, right)
-                 if at(x, y) != colour]
+                 if frame(x, y) != colour]
         self.assertEqual(stray[:5], [], f"something drawn over {colour}")
 
     def test_the_game_plays_on_without_its_assets(self):
@@ -56,8 +51,8 @@ class AssetTest(GameTestCase):
         cases = {
             "font missing": ("arial.ttf", remove, arena + [FONT_ERROR] * 2, None),
             "font garbage": ("arial.ttf", garbage, arena + [FONT_ERROR] * 2, None),
-            "arena missing": ("arena.png", remove, [ARENA_ERROR], (0, 0, 0)),
-            "arena zero bytes": ("arena.png", empty, [ARENA_ERROR], (0, 0, 0)),
+            "arena missing": ("arena.png", remove, [ARENA_ERROR], BLACK),
+            "arena zero bytes": ("arena.png", empty, [ARENA_ERROR], BLACK),
             "arena 1 x 1": ("arena.png", one_pixel,
                             ["Arena loaded successfully!", "Arena size: 1 x 1"], OLIVE),
         }
@@ -66,20 +61,20 @@ class AssetTest(GameTestCase):
                 self.reset_assets()
                 spoil(self.asset(asset))
                 game = self.start_game()
-                game.wait_pixel(10, 10, MENU_BACKGROUND)
+                game.wait_pixels({CORNER: MENU_BACKGROUND})
                 if asset == "arial.ttf":
                     # The whole "LOCAL FIGHT" button, label included, is plain grey.
                     game.wait_pixel(360, 285, MENU_BUTTON)
                     self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
                 game.key("1")
-                game.wait_pixel(10, 10, SELECT_BACKGROUND)
+                game.wait_pixels({CORNER: SELECT_BACKGROUND})
                 if asset == "arial.ttf":
                     # Title and player labels.
                     self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
-                game.click(500, 577)
+                game.click(*FIGHT)
                 expected = {(227, 530): BLUE, (727, 530): RED}
                 if backdrop is not None:
-                    expected.update({point: backdrop for point in BACKDROP})
+                    expected.update(coloured(BACKDROP, backdrop))
                 game.wait_pixels(expected)
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
@@ -98,7 +93,7 @@ class AssetTest(GameTestCase):
                     remove(self.asset(asset))
                 park_pointer(self.xvfb)
                 game = self.start_game(stdout=subprocess.PIPE)
-                game.wait_pixel(10, 10, MENU_BACKGROUND)
+                game.wait_pixels({CORNER: MENU_BACKGROUND})
                 # No waiting: what was written before the first frame is in the pipe by now.
                 os.set_blocking(game.process.stdout.fileno(), False)
                 written = game.process.stdout.read() or b""

@@ -10,10 +10,13 @@ import shutil
 import signal
 import subprocess
 
-from e2e.harness import (EXE, TIMEOUT, GameTestCase, _dialog_window, choose_in_dialog,
-                         park_pointer, poll, wait_dialog)
-from e2e.test_robust_faults import child_of
-from e2e.test_robust_pictures import CHOOSE_P1, PREVIEW, TEAL, colours, plain_picture
+from e2e.display import park_pointer
+from e2e.harness import GameTestCase
+from e2e.layout import CHOOSE_P1, LEFT_PREVIEW
+from e2e.paths import EXE
+from e2e.pictures import TEAL, coloured, plain_picture
+from e2e.processes import child_of, stat_fields
+from e2e.waiting import TIMEOUT, poll
 
 DIALOG = os.path.join(os.path.dirname(EXE), "punching-game-file-dialog")
 
@@ -38,8 +41,7 @@ INHERITED = {
 
 def alive(pid):
     try:
-        with open(f"/proc/{pid}/stat") as f:
-            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+        return stat_fields(pid)[0] != "Z"
     except OSError:
         return False
 
@@ -71,15 +73,15 @@ class InheritedSettingsTest(GameTestCase):
             yield game
         finally:
             game.stop()
-            poll(lambda: _dialog_window(game) is None, what="the file dialog to close")
+            poll(lambda: game.dialog.window() is None, what="the file dialog to close")
 
     def test_a_chosen_picture_arrives(self):
         picture = plain_picture(os.path.join(self.workdir, "face.png"), (40, 40), TEAL)
         for name, settings in INHERITED.items():
             with self.subTest(game=name), self.game_on_select(settings) as game:
                 game.click(*CHOOSE_P1)
-                choose_in_dialog(game, picture)
-                game.wait_pixels(colours(PREVIEW[1], TEAL))
+                game.dialog.choose(picture)
+                game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
 
@@ -87,7 +89,7 @@ class InheritedSettingsTest(GameTestCase):
         for name, settings in INHERITED.items():
             with self.subTest(game=name), self.game_on_select(settings) as game:
                 game.click(*CHOOSE_P1)
-                wait_dialog(game)
+                game.dialog.wait()
                 dialog = child_of(game.process.pid)
                 game.stop()
                 try:
@@ -114,7 +116,7 @@ class DialogLifeTest(GameTestCase):
         game.click(*CHOOSE_P1)
         pid = poll(lambda: read_pid(leftover), what="the stand-in dialog to start its leftover")
         self.addCleanup(kill_if_alive, pid)
-        game.wait_pixels(colours(PREVIEW[1], TEAL))
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
         self.assertTrue(alive(pid))
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)

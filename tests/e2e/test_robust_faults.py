@@ -1,40 +1,30 @@
-"""Faults from outside: the process held up, floods of input, resizing and closing the window."""
+"""Faults from outside: the process held up, floods of input, resizing and closing the window, no
+display at all."""
 
 import os
 import signal
+import subprocess
 import time
 
 from Xlib import X, XK
 from Xlib.error import XError
 from Xlib.ext import xtest
 
-from e2e.harness import (BAR_BACKGROUND, BAR_FILL, BLUE, MENU_BACKGROUND, MENU_BUTTON,
-                         MENU_BUTTON_HOVER, RED, SELECT_BACKGROUND, SKIN, GameTestCase,
-                         cancel_dialog, _dialog_window, poll, wait_dialog, wait_dialog_gone)
-from e2e.test_robust_pictures import arena_lines
+from e2e.console import arena_lines
+from e2e.frames import torso_left
+from e2e.harness import GameTestCase
+from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BLUE, BLUE_BUTTON_HOVER, CHOOSE_P1, CHOOSE_P2,
+                        CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
+                        POINTER_REST, RED, SELECT_BACKGROUND, SKIN, TORSO_ROW)
+from e2e.paths import EXE
+from e2e.processes import child_of, stat_fields
+from e2e.waiting import TIMEOUT, poll
 
-FIGHT = (500, 577)
-CHOOSE_P1 = (210, 392)
-SELECT_P1_HOVER = (50, 140, 240)
-TORSO_ROW = 530  # below the arms, above the legs: only the torsos cross it
 FLOOD = 300  # inputs of each kind
 
 
 def open_menu(game):
-    game.wait_pixel(10, 10, MENU_BACKGROUND)
-
-
-
-
-def open_fight(game):
-    game.to_character_select()
-    game.click(*FIGHT)
-    game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
-
-
-def torso_left(at, colour):
-    xs = [x for x in range(at.size[0]) if at(x, TORSO_ROW) == colour]
-    return xs[0] if xs else None
+    game.wait_pixels({CORNER: MENU_BACKGROUND})
 
 
 def flood(game, keys, clicks, count=FLOOD):
@@ -66,28 +56,14 @@ def drained(game, probe, hover, normal, background):
     """
     try:
         game.move(*probe)
-        game.wait_pixels({probe: hover, (10, 10): background})
-        game.move(990, 690)
-        game.wait_pixels({probe: normal, (10, 10): background})
+        game.wait_pixels({probe: hover, CORNER: background})
+        game.move(*POINTER_REST)
+        game.wait_pixels({probe: normal, CORNER: background})
     except XError:
         # The window is gone: some input of the flood ended the game.
         raise AssertionError(f"the game left the screen and exited with status "
                              f"{game.wait_exit()}") from None
 
-
-def child_of(pid):
-    """The one process that `pid` has started: the game's file dialog."""
-    def find():
-        for entry in os.listdir("/proc"):
-            try:
-                with open(f"/proc/{entry}/stat") as f:
-                    if int(f.read().rsplit(")", 1)[1].split()[1]) == pid:
-                        return int(entry)
-            except (OSError, ValueError, IndexError):
-                continue
-        return None
-
-    return poll(find, what="the file dialog's process")
 
 
 class FloodTest(GameTestCase):
@@ -118,11 +94,11 @@ class FloodTest(GameTestCase):
         # Just past each button's right and bottom edges, the previews, and the other buttons.
         clicks = [((320, 400), 1), ((200, 425), 1), ((890, 400), 1), ((700, 425), 1),
                   ((635, 560), 1), ((400, 615), 1), ((250, 250), 1), ((820, 250), 1),
-                  ((500, 70), 1), (CHOOSE_P1, 3), ((780, 392), 3), (FIGHT, 3), (CHOOSE_P1, 2),
+                  ((500, 70), 1), (CHOOSE_P1, 3), (CHOOSE_P2, 3), (FIGHT, 3), (CHOOSE_P1, 2),
                   (FIGHT, 2)]
         flood(game, keys, clicks)
-        drained(game, (105, 365), SELECT_P1_HOVER, BLUE, SELECT_BACKGROUND)
-        self.assertIsNone(_dialog_window(game))
+        drained(game, (105, 365), BLUE_BUTTON_HOVER, BLUE, SELECT_BACKGROUND)
+        self.assertIsNone(game.dialog.window())
         game.wait_pixels({(250, 250): SKIN, (820, 250): SKIN})
         game.click(*FIGHT)
         game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
@@ -132,14 +108,14 @@ class FloodTest(GameTestCase):
 
     def test_fight_lands_one_punch_each_from_a_flood_of_punches(self):
         game = self.start_game()
-        open_fight(game)
+        game.to_fight()
         # Walk into each other; the push-apart leaves them 60 px apart, in reach of both punches.
         game.key_down("d")
         game.key_down("Left")
 
         def touching():
-            at = game.pixels()
-            blue, red = torso_left(at, BLUE), torso_left(at, RED)
+            frame = game.pixels()
+            blue, red = torso_left(frame, BLUE), torso_left(frame, RED)
             return blue is not None and red is not None and red - blue <= 62
 
         poll(touching, what="the fighters to meet")
@@ -158,8 +134,8 @@ class FloodTest(GameTestCase):
         game.key_down("a")
         poll(lambda: (torso_left(game.pixels(), BLUE) or 1000) < 200, what="player 1 to walk off")
         game.key_up("a")
-        at = game.pixels()
-        self.assertEqual({point: at(*point) for point in one_hit}, one_hit)
+        frame = game.pixels()
+        self.assertEqual({point: frame(*point) for point in one_hit}, one_hit)
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())
@@ -168,13 +144,12 @@ class FloodTest(GameTestCase):
 class HoldUpTest(GameTestCase):
     def test_stopped_for_two_seconds_in_the_fight_then_continued(self):
         game = self.start_game()
-        open_fight(game)
+        game.to_fight()
         pid = game.process.pid
         os.kill(pid, signal.SIGSTOP)
 
         def stopped():
-            with open(f"/proc/{pid}/stat") as f:
-                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+            return stat_fields(pid)[0] == "T"
 
         poll(stopped, what="the game to stop")
         # D goes down while the game is stopped, so its first step after continuing is a
@@ -218,13 +193,13 @@ class WindowFaultTest(GameTestCase):
         game = self.start_game()
         game.to_character_select()
         game.click(*CHOOSE_P1)
-        wait_dialog(game)
+        game.dialog.wait()
         os.kill(child_of(game.process.pid), signal.SIGKILL)
-        wait_dialog_gone(game)
-        game.wait_pixels({(10, 10): SELECT_BACKGROUND, (250, 250): SKIN})
+        game.dialog.wait_gone()
+        game.wait_pixels({CORNER: SELECT_BACKGROUND, (250, 250): SKIN})
         # The next dialog comes up as usual.
         game.click(*CHOOSE_P1)
-        cancel_dialog(game)
+        game.dialog.cancel()
         game.click(*FIGHT)
         game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED, (227, 460): SKIN})
         game.key("Escape")
@@ -235,7 +210,7 @@ class WindowFaultTest(GameTestCase):
         def on_select_with_the_dialog_open(game):
             game.to_character_select()
             game.click(*CHOOSE_P1)
-            wait_dialog(game)
+            game.dialog.wait()
             game.close()
             # The close request waits in the queue until the dialog is done with.
             game.key("Escape")
@@ -244,7 +219,7 @@ class WindowFaultTest(GameTestCase):
             "menu": lambda game: (open_menu(game), game.close()),
             "character select": lambda game: (game.to_character_select(), game.close()),
             "character select, file dialog open": on_select_with_the_dialog_open,
-            "fight": lambda game: (open_fight(game), game.close()),
+            "fight": lambda game: (game.to_fight(), game.close()),
         }
         for name, close in ways.items():
             with self.subTest(screen=name):
@@ -256,3 +231,17 @@ class WindowFaultTest(GameTestCase):
                 close(game)
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_lines(), arena_lines())
+
+
+class NoDisplayTest(GameTestCase):
+    # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
+    # and SFML's GL loader then calls a function it never got.
+    def test_without_a_display_one_line_on_stderr_names_the_cause(self):
+        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
+                                capture_output=True, timeout=TIMEOUT)
+        lines = result.stderr.decode(errors="replace").splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("DISPLAY", lines[0])
+        self.assertEqual(result.stdout, b"")
+        self.assertNotEqual(result.returncode, 0)

@@ -13,15 +13,17 @@ import zlib
 
 from PIL import Image
 
-from e2e.harness import (BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
-                         PLAYER2_HEAD, RED, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN, GameTestCase,
-                         choose_in_dialog, poll)
-from e2e.test_robust_pictures import choose_exactly
-from e2e.test_select import BUTTONS, make_picture
+from e2e.harness import GameTestCase
+from e2e.layout import (BLUE, CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
+                        PLAYER2_HEAD, POINTER_REST, RED, RIGHT_PREVIEW, SELECT_BACKGROUND,
+                        SELECT_BUTTONS, SKIN)
+from e2e.pictures import (MAGENTA, TEAL, YELLOW, coloured, make_picture, make_picture_as, picture,
+                          write_bytes)
+from e2e.processes import status_figure
+from e2e.waiting import poll
 
-MAGENTA = (200, 30, 160)
-TEAL = (20, 180, 170)
-YELLOW = (250, 210, 40)
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "windows")
 
 # The start of a JPEG and of its first segment, whose length runs past the file's end.
 CUT_JPEG = b"\xff\xd8\xff\xe0\x00\x23"
@@ -71,24 +73,8 @@ DECLARED = {name: TOO_BIG for name in HEADERS}
 DECLARED["PIC"] = (MAX_SIDE + 1, 16000)
 
 
-def write_bytes(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
-    return path
-
-
-def memory_figure(pid, field):
-    """A figure in bytes from /proc/PID/status: VmHWM (peak resident memory) or VmSize (address
-    space in use)."""
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1]) * 1024
-    raise AssertionError(f"no {field} in /proc/{pid}/status")
-
-
 def peak_memory(pid):
-    return memory_figure(pid, "VmHWM")
+    return status_figure(pid, "VmHWM")
 
 
 def interlaced_png(path, image):
@@ -131,57 +117,32 @@ def sixteen_bit_png(path, size, centre, margin):
     return path
 
 
-def picture(size, centre, margin=(0, 0, 0)):
-    """A Pillow picture whose centred square is `centre` and whose margins are `margin`."""
-    width, height = size
-    side = min(width, height)
-    image = Image.new("RGB", size, margin)
-    left, top = (width - side) // 2, (height - side) // 2
-    image.paste(centre, (left, top, left + side, top + side))
-    return image
-
-
-def make_picture_as(path, size, centre, file_format):
-    """`picture` with dark margins, saved in `file_format` whatever the name says."""
-    options = {"quality": 95} if file_format == "JPEG" else {}
-    picture(size, centre).save(path, format=file_format, **options)
-    return path
-
-
-def coloured(points, colour):
-    return {point: colour for point in points}
-
-
 class PictureLoadingTestCase(GameTestCase):
     def choose(self, game, button, path, before_confirming=lambda: None):
         """Picks `path` for a player; returns the seconds from the dialog's close to the first
         frame that shows the screen again."""
         game.click(*button)
-        if game.launcher.windows:
-            before_confirming()  # the common dialog's name is typed and confirmed at once
-            choose_in_dialog(game, path)
-        else:
-            choose_exactly(game, path, before_confirming)
+        game.dialog.choose_exactly(path, before_confirming)
         closed = time.monotonic()
         # The dialog covered this corner: once it shows again, the game has drawn a frame after
         # loading, or passing over, the file.
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.wait_pixels({CORNER: SELECT_BACKGROUND})
         return time.monotonic() - closed
 
     def assert_answering(self, game):
         """A button lights up under the pointer and goes out again: the screen is still live."""
-        probe, hover, resting = BUTTONS["player2Button"]
+        probe, hover, resting = SELECT_BUTTONS["player2Button"]
         game.move(*probe)
         game.wait_pixel(*probe, hover)
-        game.move(990, 690)
+        game.move(*POINTER_REST)
         game.wait_pixel(*probe, resting)
 
     def wait_near(self, game, points, colour, tolerance):
         """Waits until every point shows `colour` give or take `tolerance` in each channel: a
         JPEG's flat colour comes back a step or two off."""
         def near():
-            at = game.pixels()
-            return all(abs(a - b) <= tolerance for p in points for a, b in zip(at(*p), colour))
+            frame = game.pixels()
+            return all(abs(a - b) <= tolerance for p in points for a, b in zip(frame(*p), colour))
         poll(near, what=f"{colour} give or take {tolerance}")
 
     def fight_and_leave(self, game, faces, tolerance=0):
@@ -235,8 +196,8 @@ class BadPictureTest(PictureLoadingTestCase):
     def test_under_an_address_space_limit_a_picture_too_big_for_it_is_passed_over(self):
         if "ASAN_OPTIONS" in os.environ:
             self.skipTest("AddressSanitizer reserves more address space than any limit leaves")
-        if self.launcher.windows:
-            self.skipTest("Wine reserves Windows' address space up front")
+        if self.launcher.reserves_address_space:
+            self.skipTest("the game's address space is taken up front")
         game = self.open_select()
         # BMP headers, with no pixels: stb decodes them to zeros, and the library then copies
         # the pixels. The limit leaves room for stb's decode but not for the copy as well. The
@@ -247,7 +208,7 @@ class BadPictureTest(PictureLoadingTestCase):
                                    HEADERS["BMP"](width, height))
 
                 def limit():
-                    room = memory_figure(game.process.pid, "VmSize") + width * height * 4 * 3 // 2
+                    room = status_figure(game.process.pid, "VmSize") + width * height * 4 * 3 // 2
                     resource.prlimit(game.process.pid, resource.RLIMIT_AS,
                                      (room, resource.RLIM_INFINITY))
 

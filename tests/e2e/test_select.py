@@ -2,46 +2,15 @@
 
 import os
 
-from PIL import Image, ImageDraw
+from e2e.display import park_pointer
+from e2e.harness import GameTestCase
+from e2e.layout import (CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD, PLAYER2_HEAD,
+                        POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SELECT_BUTTONS as BUTTONS,
+                        SKIN, TORSOS_AT_START)
+from e2e.pictures import TEAL, YELLOW, coloured, make_picture
 
-from e2e.harness import (BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
-                         PLAYER2_HEAD, RED, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN, GameTestCase,
-                         cancel_dialog, choose_in_dialog, _dialog_window, park_pointer)
-
-MARGIN = (255, 0, 255)
-TEAL = (0, 200, 200)
-YELLOW = (255, 220, 0)
-
-# Button: a pixel of it clear of its label, its hover and resting colours.
-BUTTONS = {
-    "player1Button": ((105, 365), (50, 140, 240), BLUE),
-    "player2Button": ((675, 365), (240, 70, 70), RED),
-    "fightButton": ((370, 545), (60, 230, 100), (40, 200, 80)),
-}
-
-
-def make_picture(path, size, centre, margin=MARGIN, face=False):
-    """A picture whose centred square is `centre` and whose margins are `margin`; a face drawn
-    on the square keeps clear of the points that the tests look at."""
-    width, height = size
-    side = min(width, height)
-    image = Image.new("RGB", size, margin)
-    left, top = (width - side) // 2, (height - side) // 2
-    image.paste(centre, (left, top, left + side, top + side))
-    if face:
-        draw = ImageDraw.Draw(image)
-        dark = (20, 20, 40)
-        for eye_x in (0.32, 0.68):
-            cx, cy, r = left + eye_x * side, top + 0.35 * side, 0.06 * side
-            draw.ellipse((cx - r, cy - r, cx + r, cy + r), fill=dark)
-        draw.rectangle((left + 0.3 * side, top + 0.68 * side, left + 0.7 * side,
-                        top + 0.74 * side), fill=dark)
-    image.save(path)
-    return path
-
-
-def coloured(points, colour):
-    return {point: colour for point in points}
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "windows")
 
 
 class CharacterSelectTest(GameTestCase):
@@ -55,16 +24,16 @@ class CharacterSelectTest(GameTestCase):
         game.move(*BUTTONS["player2Button"][0])
         game.wait_pixels({**self.buttons_resting(player2Button=True),
                           (10, 10): SELECT_BACKGROUND})
-        game.move(990, 690)
+        game.move(*POINTER_REST)
         game.wait_pixels({**self.buttons_resting(), (10, 10): SELECT_BACKGROUND})
 
     def choose(self, game, button, path):
         game.click(*button)
-        choose_in_dialog(game, path)
+        game.dialog.choose(path)
 
     def fight(self, game):
         game.click(*FIGHT)
-        game.wait_pixels({(227, 500): BLUE, (727, 500): RED})
+        game.wait_pixels(TORSOS_AT_START)
 
     def test_layout_with_no_pictures(self):
         game = self.open_select()
@@ -126,7 +95,7 @@ class CharacterSelectTest(GameTestCase):
         self.choose(game, CHOOSE_P1, second)
         game.wait_pixels(coloured(LEFT_PREVIEW, YELLOW))
         game.click(*CHOOSE_P1)
-        cancel_dialog(game)
+        game.dialog.cancel()
         self.assert_still_responsive(game)
         game.wait_pixels(coloured(LEFT_PREVIEW, YELLOW))
         self.fight(game)
@@ -135,7 +104,7 @@ class CharacterSelectTest(GameTestCase):
     def test_cancelling_with_no_picture_keeps_the_skin_circle(self):
         game = self.open_select()
         game.click(*CHOOSE_P1)
-        cancel_dialog(game)
+        game.dialog.cancel()
         self.assert_still_responsive(game)
         game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
         self.fight(game)
@@ -179,7 +148,7 @@ class CharacterSelectTest(GameTestCase):
             with self.subTest(input=what, at=point):
                 game.click(*point, button=button)
                 self.assert_still_responsive(game)
-                self.assertIsNone(_dialog_window(game))
+                self.assertIsNone(game.dialog.window())
         for key in ("Return", "space", "1", "3", "ctrl+Return"):
             with self.subTest(key=key):
                 game.key(key)

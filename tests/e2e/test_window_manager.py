@@ -14,10 +14,12 @@ import time
 from PIL import Image
 from Xlib import X, Xatom
 
-from e2e.harness import (CHOOSE_P1, FIGHT, SOURCE, TIMEOUT, GameTestCase, poll,
-                         wait_for_frame)
+from e2e.frames import wait_for_frame
+from e2e.harness import GameTestCase
+from e2e.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
+from e2e.paths import SOURCE
+from e2e.waiting import TIMEOUT, poll
 
-FIGHT_HOVER = (60, 230, 100)
 # A window that does not answer is marked within a few seconds; twice that is waited here.
 UNANSWERED = 10.0
 
@@ -192,7 +194,7 @@ class WindowManagerCases:
         """Ends the game with Escape, once the screen follows the pointer again and the game has
         the keyboard back."""
         game.move(*FIGHT)
-        game.wait_pixel(*FIGHT, FIGHT_HOVER)
+        game.wait_pixel(*FIGHT, FIGHT_BUTTON_HOVER)
         poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
@@ -224,7 +226,7 @@ class WindowManagerCases:
         self.wm.wmctrl("-i", "-r", dialog, "-e", f"0,0,{bottom + 20},-1,-1")
         poll(lambda: frame_rect(game, dialog)[1] > bottom, what="the dialog to move")
         with self.subTest(check="the uncovered screen is painted again"):
-            wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), (10, 10): before(10, 10)})
+            wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), CORNER: before(*CORNER)})
 
         game.click(*FIGHT)
         game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
@@ -234,7 +236,7 @@ class WindowManagerCases:
 
         # Still the character select screen, pixel for pixel, once the pointer is back where it
         # was before the dialog opened.
-        game.move(990, 690)
+        game.move(*POINTER_REST)
         poll(lambda: not game.running() or game.pixels().data == before.data,
              what="the screen as it was")
         self.assertTrue(game.running(), "the game ended: what was aimed at it acted later")
@@ -259,7 +261,7 @@ class WindowManagerCases:
                                                  frame_rect(game, dialog)))
 
         # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
-        game.click(10, 10)
+        game.click(*CORNER)
         poll(lambda: self.focused() == dialog, what="the dialog to keep the keyboard")
         stacking = self.wm.clients(stacking=True)
         self.assertGreater(stacking.index(dialog), stacking.index(game_id))

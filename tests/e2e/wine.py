@@ -16,6 +16,11 @@ import subprocess
 import sys
 import tempfile
 
+from Xlib import X, Xutil
+
+from e2e.dialogs import CommonDialog
+from e2e.launchers import Launcher
+
 WINE = os.environ.get("PUNCHING_GAME_WINE")
 WINESERVER = os.environ.get("PUNCHING_GAME_WINESERVER")
 PREFIX = os.environ.get("PUNCHING_GAME_WINE_PREFIX")
@@ -68,11 +73,12 @@ def remove(prefix):
         shutil.rmtree(prefix)
 
 
-class CasePrefix:
-    """A copy of the run's prefix for one test case, in the same build folder; launches the
-    game in it."""
+class WineLauncher(Launcher):
+    """Starts the Windows build under Wine, in a copy of the run's prefix made for one test case
+    in the same build folder; its file dialog is the common dialog."""
 
-    windows = True
+    # Wine reserves Windows' address space for the program when it starts.
+    reserves_address_space = True
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix=CASE_FOLDER_PREFIX, dir=os.path.dirname(PREFIX))
@@ -92,16 +98,21 @@ class CasePrefix:
     def command(self, argv):
         return [WINE, *argv]
 
+    def dialog(self, game):
+        return CommonDialog(game)
+
+    def before_resize(self, game):
+        # A window manager marks each window it manages with WM_STATE. Wine 10 holds a window's
+        # size changes back until the mark is there; with no window manager on the display, the
+        # tests put it there as one would.
+        state = game.xvfb.x.intern_atom("WM_STATE")
+        game.window.change_property(state, state, 32, [Xutil.NormalState, X.NONE])
+
     def stop(self):
         try:
             stop_server(self.prefix)
         finally:
             shutil.rmtree(self.folder, True)
-
-
-def windows_path(path):
-    """The name Windows programs under Wine know a Unix file by: drive Z: is the root."""
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 if __name__ == "__main__":

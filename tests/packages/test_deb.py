@@ -8,9 +8,14 @@ import subprocess
 import tarfile
 
 from e2e.harness import GameTestCase
-from packages.installed import PACKAGES, VERSION, command_line, desktop_entry, play_through
+from packages.desktop_entry import command_line, desktop_entry
+from packages.manifest import VERSION, package
+from packages.playing import play_through
 
-DEB = os.path.join(PACKAGES, f"punching-game_{VERSION}_amd64.deb")
+
+def setUpModule():
+    global DEB
+    DEB = package("DEB")
 
 
 def built_with_64_bit_time():

@@ -7,7 +7,8 @@ import subprocess
 from PIL import Image
 
 from e2e.harness import GameTestCase
-from packages.installed import command_line, desktop_entry, play_through
+from packages.desktop_entry import command_line, desktop_entry
+from packages.playing import play_through
 
 BUILD = os.environ["PUNCHING_GAME_BUILD"]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")

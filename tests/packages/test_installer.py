@@ -14,12 +14,16 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 from e2e import wine
-from e2e.harness import GameTestCase, poll
-from packages.installed import PACKAGES, VERSION, play_through
+from e2e.harness import GameTestCase
+from e2e.waiting import poll
+from packages.desktop_entry import split_words
+from packages.manifest import VERSION, package
+from packages.playing import play_through
 from windows import resources
 from windows.test_resources import ASM_V3, check_resources
 
-SETUP = os.path.join(PACKAGES, f"punching-game-{VERSION}-windows-x86_64-setup.exe")
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("windows",)
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\punching-game"
 INSTALLED = ["LICENSES.txt", "README.txt", "Uninstall.exe", "assets/arena.png", "assets/arial.ttf",
              "punching-game.exe"]
@@ -76,24 +80,6 @@ def registry_key(prefix, hive, key):
     return values
 
 
-def command_line(text):
-    """A Windows command line split as the C runtime splits it, for quotes around a path."""
-    argv, word, quoted, in_word = [], [], False, False
-    for c in text:
-        if c == '"':
-            quoted, in_word = not quoted, True
-        elif c == " " and not quoted:
-            if in_word:
-                argv.append("".join(word))
-            word, in_word = [], False
-        else:
-            word.append(c)
-            in_word = True
-    if in_word:
-        argv.append("".join(word))
-    return argv
-
-
 def tree(prefix):
     """Every file and folder under drive C:, relative to it."""
     drive = os.path.join(prefix, "drive_c")
@@ -106,6 +92,11 @@ def tree(prefix):
 
 def report(what, seconds):
     print(f"{what}: {seconds:.1f} s", file=sys.stderr)
+
+
+def setUpModule():
+    global SETUP
+    SETUP = package("NSIS")
 
 
 class SetupManifestTest(unittest.TestCase):
@@ -176,7 +167,7 @@ class InstallerTest(GameTestCase):
         game.stop()
 
         # The uninstaller goes on in a copy of itself; it is done when the folder has gone.
-        report(f"uninstall {name}", self.wine(*command_line(entry["QuietUninstallString"]),
+        report(f"uninstall {name}", self.wine(*split_words(entry["QuietUninstallString"]),
                                               done=lambda: not os.path.exists(installed)))
         for registry in ("user.reg", "system.reg"):
             self.assertIsNone(registry_key(self.prefix, registry, UNINSTALL_KEY))

@@ -5,15 +5,15 @@ import os
 import tarfile
 
 from e2e.harness import GameTestCase
-from packages.installed import PACKAGES, VERSION, play_through, unpack
-
-NAME = f"punching-game-{VERSION}-linux-x86_64"
+from packages.manifest import package, top_folder
+from packages.playing import play_through, unpack
 
 
 class TarballTest(GameTestCase):
     def test_unpacked_anywhere_it_starts_through_its_launcher(self):
-        with tarfile.open(os.path.join(PACKAGES, NAME + ".tar.gz")) as archive:
-            top = unpack(self, archive.getnames(), archive.extractall, NAME)
+        path = package("TGZ")
+        with tarfile.open(path) as archive:
+            top = unpack(self, archive.getnames(), archive.extractall, top_folder(path))
         self.assertEqual(sorted(os.listdir(top)),
                          ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
         elsewhere = os.path.join(self.workdir, "elsewhere")

@@ -5,15 +5,18 @@ import os
 import zipfile
 
 from e2e.harness import GameTestCase
-from packages.installed import PACKAGES, VERSION, play_through, unpack
+from packages.manifest import package, top_folder
+from packages.playing import play_through, unpack
 
-NAME = f"punching-game-{VERSION}-windows-x86_64"
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("windows",)
 
 
 class ZipTest(GameTestCase):
     def test_unpacked_it_starts_from_its_folder(self):
-        with zipfile.ZipFile(os.path.join(PACKAGES, NAME + ".zip")) as archive:
-            top = unpack(self, archive.namelist(), archive.extractall, NAME)
+        path = package("ZIP")
+        with zipfile.ZipFile(path) as archive:
+            top = unpack(self, archive.namelist(), archive.extractall, top_folder(path))
         self.assertEqual(sorted(os.listdir(top)),
                          ["LICENSES.txt", "README.txt", "assets", "punching-game.exe"])
         with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:

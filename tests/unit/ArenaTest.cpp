@@ -1,6 +1,8 @@
 #include "fight/Arena.hpp"
 
-#include "tests/unit/ScratchDirectory.hpp"
+#include "tests/utilities/CapturedOutput.hpp"
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
@@ -30,9 +32,9 @@ TEST_P(ArenaPicture, IsStretchedOverTheWholeWindow) {
     const ScratchDirectory scratch(ScratchDirectory::Assets::Empty);
     ASSERT_TRUE(sf::Image(picture.size, sf::Color(10, 120, 40)).saveToFile(ArenaPath));
 
-    testing::internal::CaptureStdout();
+    CapturedOutput output;
     const Arena arena;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), picture.expectedOutput);
+    EXPECT_EQ(output.standardOutput(), picture.expectedOutput);
 
     EXPECT_EQ(arena.texture.getSize(), picture.size);
     EXPECT_FALSE(arena.texture.isSmooth());
@@ -75,12 +77,11 @@ TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
     const ScratchDirectory scratch(ScratchDirectory::Assets::Empty);
     GetParam().prepare();
 
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
+    CapturedOutput output;
     const Arena arena;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Could not load assets/arena.png\n");
+    EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arena.png\n");
     // The game's line stands alone: the library's own report of the load is held back.
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(output.standardError(), "");
     EXPECT_FALSE(arena.sprite.has_value());
     EXPECT_EQ(arena.texture.getSize(), sf::Vector2u(0, 0));
 }

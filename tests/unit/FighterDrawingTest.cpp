@@ -5,14 +5,14 @@
 #include "fight/Arena.hpp"
 #include "fight/FightScene.hpp"
 #include "fight/HealthBar.hpp"
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/Rendering.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,25 +22,14 @@ const sf::Color Background = sf::Color::Black;
 const sf::Color Green{0, 200, 0};
 const sf::Color Red{200, 0, 0};
 
-std::string describe(sf::Color colour) {
-    std::ostringstream text;
-    text << '(' << int{colour.r} << ", " << int{colour.g} << ", " << int{colour.b} << ", "
-         << int{colour.a} << ')';
-    return text.str();
-}
-
 void expectPoint(sf::Vector2f actual, sf::Vector2f expected, const char* what) {
     EXPECT_FLOAT_EQ(actual.x, expected.x) << what << " x";
     EXPECT_FLOAT_EQ(actual.y, expected.y) << what << " y";
 }
 
-// Draws into an off-screen target of the window's size, cleared to black.
+// A frame of the window's size, cleared to black.
 sf::Image render(const std::function<void(sf::RenderTarget&)>& draw) {
-    sf::RenderTexture target({1000, 700});
-    target.clear(Background);
-    draw(target);
-    target.display();
-    return target.getTexture().copyToImage();
+    return renderToImage({1000, 700}, Background, draw);
 }
 
 ::testing::AssertionResult hasColour(const sf::Image& image, unsigned x, unsigned y,
@@ -48,8 +37,9 @@ sf::Image render(const std::function<void(sf::RenderTarget&)>& draw) {
     const sf::Color actual = image.getPixel({x, y});
     if (actual == expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is "
-                                         << describe(actual) << ", expected " << describe(expected);
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << ", " << y << ") is " << testing::PrintToString(actual)
+           << ", expected " << testing::PrintToString(expected);
 }
 
 Fighter fighterAt(sf::Vector2f position, int facing, bool isAttacking) {

@@ -6,7 +6,6 @@ TEST(Fighter, StartsReadyAtFullHealthFacingRightWithoutPortrait) {
     const Fighter fighter;
     EXPECT_EQ(fighter.position, sf::Vector2f(0.f, 0.f));
     EXPECT_EQ(fighter.health, MaxHealth);
-    EXPECT_EQ(fighter.health, 100.f);
     EXPECT_EQ(fighter.knockbackVelocity, 0.f);
     EXPECT_FALSE(fighter.isAttacking);
     EXPECT_EQ(fighter.attackTimer, 0.f);

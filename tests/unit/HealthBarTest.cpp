@@ -1,21 +1,17 @@
 #include "fight/HealthBar.hpp"
 
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/Rendering.hpp"
+
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <string>
 
 namespace {
 
 const sf::Color Background = sf::Color::Black;
-
-std::string describe(sf::Color colour) {
-    std::ostringstream text;
-    text << '(' << int{colour.r} << ", " << int{colour.g} << ", " << int{colour.b} << ", "
-         << int{colour.a} << ')';
-    return text.str();
-}
+// The bar as players see it: green over dark grey.
+const sf::Color Green{50, 220, 80};
+const sf::Color DarkGrey{50, 50, 50};
 
 struct BarCase {
     float health;
@@ -39,23 +35,17 @@ TEST_P(HealthBar, FillIsProportionalAndStaysInsideTheBar) {
 TEST_P(HealthBar, DrawsGreenFillOverGreyBackground) {
     const float left = 80.f;
     const float top = 40.f;
-    sf::RenderTexture target({1000, 700});
-    target.clear(Background);
-    drawHealthBar(target, GetParam().health, GetParam().maxHealth, left, top);
-    target.display();
-    const sf::Image image = target.getTexture().copyToImage();
+    const sf::Image image = renderToImage({1000, 700}, Background, [&](sf::RenderTarget& target) {
+        drawHealthBar(target, GetParam().health, GetParam().maxHealth, left, top);
+    });
 
     const auto fillEnd = static_cast<unsigned>(left + GetParam().fillWidth);
     const auto barEnd = static_cast<unsigned>(left + HealthBarWidth);
     for (unsigned y = 38; y < 68; ++y) {
         for (unsigned x = 76; x < 385; ++x) {
             const bool insideBar = x >= 80 && x < barEnd && y >= 40 && y < 65;
-            const sf::Color expected = !insideBar    ? Background
-                                       : x < fillEnd ? HealthBarFill
-                                                     : HealthBarBackground;
-            const sf::Color actual = image.getPixel({x, y});
-            ASSERT_EQ(actual, expected) << "pixel (" << x << ", " << y << ") is "
-                                        << describe(actual) << ", expected " << describe(expected);
+            const sf::Color expected = !insideBar ? Background : x < fillEnd ? Green : DarkGrey;
+            ASSERT_EQ(image.getPixel({x, y}), expected) << "pixel (" << x << ", " << y << ")";
         }
     }
 }
@@ -66,10 +56,5 @@ INSTANTIATE_TEST_SUITE_P(Health, HealthBar,
                                            BarCase{-5.f, 100.f, 0.f}, BarCase{150.f, 100.f, 300.f},
                                            // Without a maximum there is nothing to fill.
                                            BarCase{50.f, 0.f, 0.f}, BarCase{-50.f, -100.f, 0.f}));
-
-TEST(HealthBarColours, AreDarkGreyAndGreen) {
-    EXPECT_EQ(HealthBarBackground, sf::Color(50, 50, 50));
-    EXPECT_EQ(HealthBarFill, sf::Color(50, 220, 80));
-}
 
 } // namespace

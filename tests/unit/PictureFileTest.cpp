@@ -2,6 +2,8 @@
 
 #include "screens/PictureHeader.hpp"
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
@@ -128,16 +130,6 @@ TEST(PictureHeader, KnowsNoSizeForWhatIsNoPictureAndReadsOnlyItsStart) {
 
 class PictureFiles : public testing::Test {
 protected:
-    PictureFiles()
-        : directory(fs::temp_directory_path() /
-                    ("punching-game-picture-files-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(directory);
-    }
-    ~PictureFiles() override {
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
-
     fs::path write(const char* name, const std::string& bytes) const {
         const fs::path path = directory / name;
         std::ofstream(path, std::ios::binary) << bytes;
@@ -164,7 +156,8 @@ protected:
         EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));
     }
 
-    fs::path directory;
+    const ScratchDirectory scratch{ScratchDirectory::Assets::Missing};
+    const fs::path& directory = scratch.path();
     sf::Texture preview;
     bool imageLoaded = false;
     Fighter fighter;

@@ -1,14 +1,15 @@
 #include "screens/PortraitChoice.hpp"
 
 #include "app/Palette.hpp"
+#include "tests/utilities/CapturedOutput.hpp"
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/Rendering.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 
 namespace {
@@ -20,16 +21,6 @@ const sf::Color Backdrop{0, 0, 80};
 // The player's files live in a directory of the test's own, removed afterwards.
 class PortraitFiles : public testing::Test {
 protected:
-    PortraitFiles()
-        : directory(fs::temp_directory_path() /
-                    ("punching-game-portraits-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(directory);
-    }
-    ~PortraitFiles() override {
-        std::error_code ignored;
-        fs::remove_all(directory, ignored);
-    }
-
     // A small picture with a different colour in every pixel, so any mix-up shows.
     fs::path writePicture(const char* name, sf::Vector2u size, std::uint8_t seed) const {
         sf::Image image(size);
@@ -51,14 +42,9 @@ protected:
     sf::Texture preview;
     bool imageLoaded = false;
     Fighter fighter;
-    fs::path directory;
+    const ScratchDirectory scratch{ScratchDirectory::Assets::Missing};
+    const fs::path& directory = scratch.path();
 };
-
-bool samePixels(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() &&
-           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y,
-                      b.getPixelsPtr());
-}
 
 // Both textures must hold exactly the picture in the file.
 void expectPortraitIs(const sf::Texture& preview, const Fighter& fighter, const fs::path& file) {
@@ -96,10 +82,10 @@ TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
 
     for (const auto& failure : failures) {
         SCOPED_TRACE(std::string(failure.name) + ", no picture yet");
-        testing::internal::CaptureStderr();
+        CapturedOutput output;
         loadPortrait(failure.path, preview, imageLoaded, fighter);
         // Passed over without a word, also from the library.
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(output.standardError(), "");
         EXPECT_FALSE(imageLoaded);
         EXPECT_FALSE(fighter.hasPortrait);
         EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));
@@ -117,18 +103,14 @@ TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
     }
 }
 
-// One canvas for every preview a case draws, with the circle's corner at (100, 100), so its
-// centre is (170, 170).
+// Each preview is drawn with the circle's corner at (100, 100), so its centre is (170, 170).
 class PortraitPreview : public testing::Test {
 protected:
-    sf::Image drawPreview(const sf::Texture* texture, bool loaded) {
-        target.clear(Backdrop);
-        drawPortraitPreview(target, texture, loaded, {100.f, 100.f});
-        target.display();
-        return target.getTexture().copyToImage();
+    static sf::Image drawPreview(const sf::Texture* texture, bool loaded) {
+        return renderToImage({400, 400}, Backdrop, [&](sf::RenderTarget& target) {
+            drawPortraitPreview(target, texture, loaded, {100.f, 100.f});
+        });
     }
-
-    sf::RenderTexture target{{400, 400}};
 };
 
 // Points just inside the circle's rim on all four sides, and its centre.

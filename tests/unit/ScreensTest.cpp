@@ -3,35 +3,28 @@
 #include "screens/CharacterSelect.hpp"
 #include "screens/MainMenu.hpp"
 #include "screens/ScreenText.hpp"
-#include "tests/unit/ScratchDirectory.hpp"
+#include "tests/utilities/CapturedOutput.hpp"
+#include "tests/utilities/Printers.hpp"
+#include "tests/utilities/Rendering.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/RenderTexture.hpp>
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// A screen clears the frame itself.
 template <typename Screen> sf::Image drawnFrame(const Screen& screen) {
-    sf::RenderTexture target({WindowWidth, WindowHeight});
-    screen.draw(target);
-    target.display();
-    return target.getTexture().copyToImage();
-}
-
-std::string describe(sf::Vector2f point) {
-    std::ostringstream text;
-    text << '(' << point.x << ", " << point.y << ')';
-    return text.str();
+    return renderToImage({WindowWidth, WindowHeight}, sf::Color::Transparent,
+                         [&screen](sf::RenderTarget& target) { screen.draw(target); });
 }
 
 // ---- Screen texts -------------------------------------------------------------------------
@@ -40,20 +33,18 @@ TEST(ScreenText, AMissingFontIsReportedOnceAndAPresentOneSilently) {
     {
         const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
         sf::Font font;
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
+        CapturedOutput output;
         EXPECT_FALSE(openScreenFont(font));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "ERROR: Could not load assets/arial.ttf\n");
+        EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arial.ttf\n");
         // The game's line stands alone: the library's own report is held back.
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(output.standardError(), "");
     }
     {
         const ScratchDirectory scratch(ScratchDirectory::Assets::Copied);
         sf::Font font;
-        testing::internal::CaptureStdout();
+        CapturedOutput output;
         EXPECT_TRUE(openScreenFont(font));
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        EXPECT_EQ(output.standardOutput(), "");
     }
 }
 
@@ -75,11 +66,11 @@ TEST(ScreenText, CentringUsesHalfTheBoundsSizeWithoutTheirOffset) {
 
 TEST(Screens, AMissingFontIsReportedAndTheButtonsStillWork) {
     const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
-    testing::internal::CaptureStdout();
+    CapturedOutput output;
     MainMenu menu;
     CharacterSelect select;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR: Could not load assets/arial.ttf\n"
-                                                      "ERROR: Could not load assets/arial.ttf\n");
+    EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arial.ttf\n"
+                                       "ERROR: Could not load assets/arial.ttf\n");
 
     // Drawing lays out every text of the screens, which must not trip over the missing font.
     EXPECT_EQ(menu.choiceAt({350.f, 280.f}), MenuChoice::LocalFight);
@@ -115,12 +106,6 @@ void removeFamilyNames(const fs::path& file) {
     std::ofstream(file, std::ios::binary) << font;
 }
 
-bool samePixels(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() &&
-           std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * a.getSize().x * a.getSize().y,
-                      b.getPixelsPtr());
-}
-
 TEST(Screens, AFontWithoutAFamilyNameDrawsTheirTextsLikeAnyOther) {
     sf::Image menuFrame;
     sf::Image selectFrame;
@@ -136,27 +121,30 @@ TEST(Screens, AFontWithoutAFamilyNameDrawsTheirTextsLikeAnyOther) {
         ASSERT_TRUE(font.openFromFile(FontPath));
         ASSERT_EQ(font.getInfo().family, "");
     }
-    testing::internal::CaptureStdout();
+    CapturedOutput output;
     const MainMenu menu;
     const CharacterSelect select;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(output.standardOutput(), "");
     EXPECT_TRUE(samePixels(drawnFrame(menu), menuFrame));
     EXPECT_TRUE(samePixels(drawnFrame(select), selectFrame));
 }
 
 // ---- Main menu ----------------------------------------------------------------------------
 
-class MainMenuScreen : public testing::Test {
+// A screen made where the game's assets are, which it opens without a word.
+template <typename Screen> class ScreenWithAssets : public testing::Test {
 protected:
-    MainMenuScreen() {
-        testing::internal::CaptureStdout();
-        menu.emplace();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ScreenWithAssets() {
+        CapturedOutput output;
+        screen.emplace();
+        EXPECT_EQ(output.standardOutput(), "");
     }
 
     ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
-    std::optional<MainMenu> menu;
+    std::optional<Screen> screen;
 };
+
+using MainMenuScreen = ScreenWithAssets<MainMenu>;
 
 TEST_F(MainMenuScreen, AClickChoosesOnlyInsideTheHalfOpenButtonBounds) {
     const struct {
@@ -182,7 +170,8 @@ TEST_F(MainMenuScreen, AClickChoosesOnlyInsideTheHalfOpenButtonBounds) {
         {{400.f, 500.f}, std::nullopt},
     };
     for (const auto& click : cases) {
-        EXPECT_EQ(menu->choiceAt(click.point), click.choice) << describe(click.point);
+        EXPECT_EQ(screen->choiceAt(click.point), click.choice)
+            << testing::PrintToString(click.point);
     }
 }
 
@@ -206,9 +195,9 @@ TEST_F(MainMenuScreen, OnlyTheButtonUnderThePointerLightsUp) {
     };
     // One menu for all cases: each pointer position must also put out the previous light.
     for (const auto& hover : cases) {
-        SCOPED_TRACE(describe(hover.pointer));
-        menu->updateHover(hover.pointer);
-        const sf::Image frame = drawnFrame(*menu);
+        SCOPED_TRACE(testing::PrintToString(hover.pointer));
+        screen->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*screen);
         EXPECT_EQ(frame.getPixel(localPixel), hover.local);
         EXPECT_EQ(frame.getPixel(onlinePixel), hover.online);
         EXPECT_EQ(frame.getPixel(exitPixel), hover.exit);
@@ -217,7 +206,7 @@ TEST_F(MainMenuScreen, OnlyTheButtonUnderThePointerLightsUp) {
 }
 
 TEST_F(MainMenuScreen, ButtonsAreDrawnOnExactlyTheirBounds) {
-    const sf::Image frame = drawnFrame(*menu);
+    const sf::Image frame = drawnFrame(*screen);
     for (const unsigned top : {280u, 360u, 440u}) {
         SCOPED_TRACE(top);
         EXPECT_EQ(frame.getPixel({350, top}), MenuButtonGrey);
@@ -231,17 +220,7 @@ TEST_F(MainMenuScreen, ButtonsAreDrawnOnExactlyTheirBounds) {
 
 // ---- Character select ---------------------------------------------------------------------
 
-class CharacterSelectScreen : public testing::Test {
-protected:
-    CharacterSelectScreen() {
-        testing::internal::CaptureStdout();
-        select.emplace();
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    }
-
-    ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
-    std::optional<CharacterSelect> select;
-};
+using CharacterSelectScreen = ScreenWithAssets<CharacterSelect>;
 
 TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
     // The buttons' first and last pixels, clear of their labels.
@@ -267,9 +246,9 @@ TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
     };
     // One screen for all cases: each pointer position must also put out the previous light.
     for (const auto& hover : cases) {
-        SCOPED_TRACE(describe(hover.pointer));
-        select->updateHover(hover.pointer);
-        const sf::Image frame = drawnFrame(*select);
+        SCOPED_TRACE(testing::PrintToString(hover.pointer));
+        screen->updateHover(hover.pointer);
+        const sf::Image frame = drawnFrame(*screen);
         for (const sf::Vector2u pixel : player1Pixels)
             EXPECT_EQ(frame.getPixel(pixel), hover.player1);
         for (const sf::Vector2u pixel : player2Pixels)
@@ -280,7 +259,7 @@ TEST_F(CharacterSelectScreen, HoverFollowsTheHalfOpenButtonBounds) {
 }
 
 TEST_F(CharacterSelectScreen, DrawsBothEmptyPreviewsOnTheDarkBackground) {
-    const sf::Image frame = drawnFrame(*select);
+    const sf::Image frame = drawnFrame(*screen);
     EXPECT_EQ(frame.getPixel({50, 650}), SelectBackground);
     EXPECT_EQ(frame.getPixel({500, 300}), SelectBackground);
 

@@ -1,6 +1,7 @@
 #include "screens/ViewMapping.hpp"
 
 #include "app/WindowSettings.hpp"
+#include "tests/utilities/Printers.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/View.hpp>

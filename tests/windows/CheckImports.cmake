@@ -1,6 +1,6 @@
 # Fails unless the Windows executable EXE imports only DLLs that every Windows 10 and 11 has.
 # Run as: cmake -DEXE=punching-game.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P CheckImports.cmake
-cmake_minimum_required(VERSION 3.28)
+cmake_minimum_required(VERSION 3.29)
 set(system_dlls advapi32 comdlg32 gdi32 kernel32 msvcrt opengl32 user32 winmm)
 
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE status)

@@ -1,24 +1,24 @@
 """What only the Windows build has, played under Wine: the common dialog handing back a name
 outside ASCII and disabling the game window while it is open, and the console: its lines,
-which end in CR LF there, and its title.
-
-The other end-to-end suites run under Wine as they are (tests/CMakeLists.txt lists them).
-"""
+which end in CR LF there, and its title."""
 
 import os
-import shutil
 
 from PIL import Image
 from Xlib import X
 from Xlib.error import XError
 
-from e2e.harness import (ARTIFACTS, BLUE, CHOOSE_P1, CHOOSE_P2, EXE, FIGHT, LEFT_PREVIEW,
-                         MENU_BACKGROUND, PLAYER1_HEAD, PLAYER2_HEAD, RED, RIGHT_PREVIEW,
-                         SELECT_BACKGROUND, SKIN, SOURCE, GameTestCase, _dialog_window,
-                         cancel_dialog, choose_in_dialog, poll, wait_common_dialog,
-                         wait_dialog_gone)
-from e2e.test_select import TEAL, YELLOW, coloured, make_picture
-from e2e.wine import windows_path
+from e2e.dialogs import windows_path
+from e2e.frames import screen_area
+from e2e.harness import GameTestCase
+from e2e.layout import (BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD, PLAYER2_HEAD,
+                        POINTER_REST, RED, RIGHT_PREVIEW, SKIN)
+from e2e.paths import EXE, SOURCE
+from e2e.pictures import TEAL, YELLOW, coloured, make_picture
+from e2e.waiting import poll
+
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("windows",)
 
 
 def other_windows(game, dialog):
@@ -36,23 +36,6 @@ def other_windows(game, dialog):
     return found
 
 
-def save_screen_area(xvfb, windows, name):
-    """Saves the part of the screen that the given X windows cover as ARTIFACTS/name.png."""
-    root = xvfb.x.screen().root
-    boxes = []
-    for window in windows:
-        geometry = window.get_geometry()
-        origin = window.translate_coords(root, 0, 0)
-        boxes.append((-origin.x, -origin.y, -origin.x + geometry.width,
-                      -origin.y + geometry.height))
-    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
-    right, bottom = max(b[2] for b in boxes), max(b[3] for b in boxes)
-    image = root.get_image(left, top, right - left, bottom - top, X.ZPixmap, 0xFFFFFFFF)
-    os.makedirs(ARTIFACTS, exist_ok=True)
-    Image.frombytes("RGB", (right - left, bottom - top), bytes(image.data), "raw",
-                    "BGRX").save(os.path.join(ARTIFACTS, name + ".png"))
-
-
 class CommonDialogTest(GameTestCase):
     def test_a_picture_whose_name_is_outside_ascii_shows_in_the_preview_and_the_fight(self):
         folder = os.path.join(self.workdir, "Bilder für Kämpfer")
@@ -61,13 +44,13 @@ class CommonDialogTest(GameTestCase):
         named = make_picture(os.path.join(folder, "Ñandú 名前.png"), (60, 40), TEAL)
         game = self.open_select()
         game.click(*CHOOSE_P2)
-        choose_in_dialog(game, face)
+        game.dialog.choose(face)
         game.wait_pixels(coloured(RIGHT_PREVIEW, YELLOW))
 
         game.click(*CHOOSE_P1)
-        dialog = wait_common_dialog(game)
-        save_screen_area(self.xvfb, [game.window, dialog], "wine-dialog")
-        choose_in_dialog(game, named)
+        dialog = game.dialog.wait()
+        screen_area(self.xvfb, [game.window, dialog]).save("wine-dialog")
+        game.dialog.choose(named)
         game.wait_pixels({**coloured(LEFT_PREVIEW, TEAL), **coloured(RIGHT_PREVIEW, YELLOW)})
         game.click(*FIGHT)
         game.wait_pixels({(227, 530): BLUE, (727, 530): RED, **coloured(PLAYER1_HEAD, TEAL),
@@ -83,27 +66,22 @@ class CommonDialogTest(GameTestCase):
         for what, path in names.items():
             with self.subTest(name=what):
                 game.click(*CHOOSE_P1)
-                dialog = wait_common_dialog(game)
+                dialog = game.dialog.wait()
                 game.type_exactly(windows_path(path))
                 game.key("Return")
                 # The dialog says so in a message box and stays open.
                 poll(lambda: other_windows(game, dialog), what="the dialog's message box")
                 game.key("Return")
                 poll(lambda: not other_windows(game, dialog), what="the message box to close")
-                self.assertIsNotNone(_dialog_window(game))
+                self.assertIsNotNone(game.dialog.window())
                 game.key("Escape")
-                wait_dialog_gone(game)
+                game.dialog.wait_gone()
                 game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
 
 class ConsoleTest(GameTestCase):
-    def reset_assets(self):
-        assets = os.path.join(self.workdir, "assets")
-        shutil.rmtree(assets)
-        shutil.copytree(os.path.join(SOURCE, "assets"), assets)
-
     def test_lines_for_the_shipped_assets_a_missing_arena_and_a_missing_font(self):
         with Image.open(os.path.join(SOURCE, "assets", "arena.png")) as arena:
             width, height = arena.size
@@ -121,11 +99,7 @@ class ConsoleTest(GameTestCase):
                     os.remove(self.asset(missing))
                 # Through every screen to the fight, which comes up with or without them.
                 game = self.start_game()
-                game.wait_pixel(10, 10, MENU_BACKGROUND)
-                game.key("1")
-                game.wait_pixel(10, 10, SELECT_BACKGROUND)
-                game.click(*FIGHT)
-                game.wait_pixels({(227, 530): BLUE, (727, 530): RED})
+                game.to_fight()
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_bytes(), b"".join(line + b"\r\n" for line in lines))
@@ -150,15 +124,15 @@ class OwnedDialogTest(GameTestCase):
         game = self.open_select()
         before = game.pixels()
         game.click(*CHOOSE_P1)
-        dialog = wait_common_dialog(game)
+        dialog = game.dialog.wait()
         # Wine puts the dialog at the game window's corner, clear of the button.
         left, top, _, _ = game.geometry()
         box = dialog.get_geometry()
         self.assertFalse(box.x <= left + FIGHT[0] < box.x + box.width
                          and box.y <= top + FIGHT[1] < box.y + box.height, box)
         game.click(*FIGHT)
-        cancel_dialog(game)
-        game.move(990, 690)
+        game.dialog.cancel()
+        game.move(*POINTER_REST)
         poll(lambda: game.pixels().data == before.data, what="the screen as it was")
         self.assertTrue(game.running())
         game.key("Escape")

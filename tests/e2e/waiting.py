@@ -1,0 +1,18 @@
+"""Waiting for what a test looks for: polled, with a timeout generous enough for software
+rendering on a loaded machine."""
+
+import time
+
+TIMEOUT = 20.0
+
+
+def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
+    """Returns the first truthy value of predicate(), or fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)

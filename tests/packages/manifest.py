@@ -1,0 +1,30 @@
+"""The packages under test, as the package command made them: PUNCHING_GAME_PACKAGES names their
+folder, where CPack recorded each one in packages.txt ("GENERATOR FILE NAME" a line)."""
+
+import os
+import unittest
+
+FOLDER = os.environ.get("PUNCHING_GAME_PACKAGES", "")
+VERSION = os.environ.get("PUNCHING_GAME_VERSION", "")
+
+
+def package(generator):
+    """The path of the package that CPack's `generator` (DEB, TGZ, ZIP) wrote; the test is
+    skipped when the run was given none."""
+    try:
+        with open(os.path.join(FOLDER, "packages.txt"), encoding="utf-8") as f:
+            names = dict(line.split(" ", 1) for line in f.read().splitlines() if line)
+    except OSError:
+        names = {}
+    if generator not in names:
+        raise unittest.SkipTest(f"no {generator} package was made for this run")
+    return os.path.join(FOLDER, names[generator])
+
+
+def top_folder(archive):
+    """The one folder an archive holds: its file's name without the archive's extension."""
+    name = os.path.basename(archive)
+    for extension in (".tar.gz", ".zip"):
+        if name.endswith(extension):
+            return name[:-len(extension)]
+    raise ValueError(f"{name} is no archive")

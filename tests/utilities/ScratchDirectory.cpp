@@ -1,0 +1,37 @@
+#include "tests/utilities/ScratchDirectory.hpp"
+
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name no other case, nor another run beside this one, is using.
+fs::path newFolder() {
+    std::random_device random;
+    for (;;) {
+        fs::path folder =
+            fs::temp_directory_path() / ("punching-game-test-" + std::to_string(random()));
+        if (fs::create_directory(folder))
+            return folder;
+    }
+}
+
+} // namespace
+
+ScratchDirectory::ScratchDirectory(Assets assets)
+    : previous(fs::current_path()), folder(newFolder()) {
+    if (assets == Assets::Empty)
+        fs::create_directory(folder / "assets");
+    else if (assets == Assets::Copied)
+        fs::copy(PUNCHING_GAME_ASSETS, folder / "assets", fs::copy_options::recursive);
+    fs::current_path(folder);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}

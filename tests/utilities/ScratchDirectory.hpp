@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+// The game opens its assets relative to the working directory, so a case that loads them runs
+// in a directory of its own, removed afterwards: with an empty assets/, a copy of the game's
+// assets, or none. Files a case makes for the game to open go there too.
+class ScratchDirectory {
+public:
+    enum class Assets { Empty, Copied, Missing };
+
+    explicit ScratchDirectory(Assets assets);
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
