@@ -118,6 +118,12 @@ class InstallerTest(GameTestCase):
                  if name != "Public"]
         self.assertEqual(len(users), 1, users)
         self.user = users[0]
+        # The user's %TEMP% as the prefix's environment names it: Wine 8 keeps it in the
+        # profile, Wine 10 in AppData\Local.
+        environment = registry_key(self.prefix, "user.reg", "Environment")
+        self.assertIsNotNone(environment, "no user environment in user.reg")
+        self.temp = os.path.relpath(self.unix_path(environment["TEMP"]),
+                                    os.path.join(self.prefix, "drive_c")) + "/"
 
     def unix_path(self, path):
         """Where a C: path of the prefix is on this machine."""
@@ -175,11 +181,11 @@ class InstallerTest(GameTestCase):
         # next restart; Wine leaves that copy's empty folder behind.
         self.wine("wineboot", "--restart")
         left = tree(self.prefix) - before
-        temp = f"users/{self.user}/Temp/"
-        self.assertEqual(len([path for path in left if path.startswith(temp + "~nsu")]), 1, left)
+        ours = [path for path in left if path.startswith(self.temp + "~nsu")]
+        self.assertEqual(len(ours), 1, left)
         # The per-user programs folder is Windows' own, made by the first install into it.
         expected = {f"users/{self.user}/AppData/Local/Programs"} if hive == "user.reg" else set()
-        self.assertEqual({path for path in left if not path.startswith(temp + "~nsu")}, expected)
+        self.assertEqual(left - set(ours), expected)
         for path in left:
             self.assertTrue(os.path.isdir(os.path.join(self.prefix, "drive_c", path)), path)
 
