@@ -3,10 +3,10 @@
 // memory while it ran (VmHWM, reset before the case): peak_MiB.
 
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/Pictures.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <benchmark/benchmark.h>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -34,20 +34,12 @@ const fs::path& pictureFolder() {
     return folder.path;
 }
 
-// A 4000 x 3000 photo stand-in: smooth gradients with some grain, so it compresses as a photo
-// does rather than as a flat colour.
+// A photo, saved once in the format its name gives.
 fs::path photo(const char* name) {
     const fs::path path = pictureFolder() / name;
     if (fs::exists(path))
         return path;
-    std::minstd_rand grain(7);
-    sf::Image image({4000, 3000});
-    for (unsigned y = 0; y < 3000; ++y)
-        for (unsigned x = 0; x < 4000; ++x)
-            image.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(x / 16 + grain() % 8),
-                                             static_cast<std::uint8_t>(y / 12 + grain() % 8),
-                                             static_cast<std::uint8_t>((x + y) / 28)));
-    if (!image.saveToFile(path))
+    if (!photoStandIn(7, false).saveToFile(path))
         return {};
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/PictureHeader.hpp"
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/Pictures.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
-#include <random>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -200,15 +200,8 @@ TEST_F(PictureFiles, AHeaderOfAPictureThatCannotBeATextureIsRefusedUnread) {
 }
 
 TEST_F(PictureFiles, APictureLoadsPixelForPixelAsTheLibraryLoadsItsFile) {
-    // A camera-sized photo stand-in, smooth with some grain, in each format the library writes.
-    std::minstd_rand grain(11);
-    sf::Image photo({4000, 3000});
-    for (unsigned y = 0; y < 3000; ++y)
-        for (unsigned x = 0; x < 4000; ++x)
-            photo.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(x / 16 + grain() % 8),
-                                             static_cast<std::uint8_t>(y / 12 + grain() % 8),
-                                             static_cast<std::uint8_t>((x + y) / 28),
-                                             static_cast<std::uint8_t>(255 - grain() % 4)));
+    // Translucent, so that the alpha channel is compared too where the format keeps it.
+    const sf::Image photo = photoStandIn(11, true);
     for (const char* name : {"photo.jpg", "photo.png", "photo.bmp", "photo.tga", "photo.qoi"}) {
         SCOPED_TRACE(name);
         const fs::path path = directory / name;
