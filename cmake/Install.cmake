@@ -48,7 +48,7 @@ if(NOT WIN32)
     set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
     set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/punching-game.desktop.in]])
     set(PUNCHING_GAME_DESKTOP_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install/punching-game.desktop]])
-    include([[${CMAKE_CURRENT_LIST_DIR}/InstallDesktopEntry.cmake]])" COMPONENT game)
+    include([[${CMAKE_CURRENT_LIST_DIR}/scripts/InstallDesktopEntry.cmake]])" COMPONENT game)
 endif()
 
 # Debian wants its manual pages and changelog compressed, without a timestamp.

@@ -28,14 +28,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SFML opens the OpenGL library at run time, so dpkg-shlibdeps cannot see it in the binaries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/SortArchive.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/DebInstalledSize.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/RecordPackages.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/SortArchive.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/packaging/DebInstalledSize.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/packaging/RecordPackages.cmake)
 
 # The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
 # per-user install by default, which CPack's own template cannot do.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/packaging)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/NsisFileList.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/NsisFileList.cmake)
 set(CPACK_NSIS_PACKAGE_NAME "Punching Game")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Punching Game")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY punching-game)

@@ -32,7 +32,7 @@ export SOURCE_DATE_EPOCH TZ=UTC
 # CPack takes the modes of staged folders and of the Debian package's members from the umask.
 umask 022
 mkdir -p "$into"
-# CPack records each package it writes in packages.txt (cmake/RecordPackages.cmake).
+# CPack records each package it writes in packages.txt (cmake/packaging/RecordPackages.cmake).
 rm -f "$into/packages.txt"
 for preset in package windows-release; do
   cmake --preset "$preset" >/dev/null

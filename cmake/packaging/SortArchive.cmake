@@ -2,6 +2,8 @@
 # folder's members in the order the file system lists them, which differs between machines, so
 # each archive is made again here from the same staged folder: its files sorted by name, dated
 # SOURCE_DATE_EPOCH, and for zip with times in UTC.
+# It can go once CPack's TGZ and ZIP generators add a folder's members sorted by name (CMake
+# 3.31's and 4.3's take them in the file system's order) and date zip members in UTC.
 if(NOT CPACK_GENERATOR MATCHES "^(TGZ|ZIP)$")
   return()
 endif()

@@ -4,6 +4,9 @@
 # it was staged. Here it is counted from the files themselves, as dpkg-gencontrol counts a
 # package's tree: each file or symbolic link its size in KiB rounded up, each folder, the tree's
 # own included, 1 KiB.
+# It can go once CPack's DEB generator counts Installed-Size from the files' own sizes (CMake
+# 3.31's and 4.3's take the space the file system gives them), or once the package is made with
+# dpkg-gencontrol and dpkg-deb instead of CPack's own writer.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
