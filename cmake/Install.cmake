@@ -39,18 +39,6 @@ install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COM
 install(FILES assets/punching-game.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps COMPONENT game)
 
-if(NOT WIN32)
-  # The desktop entry names absolute paths, so it is written when installing, for the prefix
-  # installed to (`cmake --install --prefix`, or the package's /usr).
-  install(CODE "
-    set(PUNCHING_GAME_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
-    set(PUNCHING_GAME_DATADIR [[${PUNCHING_GAME_INSTALL_DATADIR}]])
-    set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
-    set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/punching-game.desktop.in]])
-    set(PUNCHING_GAME_DESKTOP_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install/punching-game.desktop]])
-    include([[${CMAKE_CURRENT_LIST_DIR}/scripts/InstallDesktopEntry.cmake]])" COMPONENT game)
-endif()
-
 # Debian wants its manual pages and changelog compressed, without a timestamp.
 if(PUNCHING_GAME_DEBIAN)
   find_program(GZIP gzip REQUIRED)
@@ -81,14 +69,31 @@ endforeach()
 string(STRIP "${PUNCHING_GAME_CONTROLS_MAN}" PUNCHING_GAME_CONTROLS_MAN)
 
 if(NOT WIN32)
-  cmake_path(ABSOLUTE_PATH PUNCHING_GAME_INSTALL_DATADIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
-    OUTPUT_VARIABLE PUNCHING_GAME_FULL_DATADIR)
+  # The desktop entry and the manual pages name absolute paths, so they are written when
+  # installing, for the prefix installed to (`cmake --install --prefix`, or the package's /usr).
+  # What the manual pages hold besides is filled in here; their folder is left for then.
+  set(PUNCHING_GAME_MAN_DATADIR "@PUNCHING_GAME_MAN_DATADIR@")
+  set(PUNCHING_GAME_MAN_ASSETS "@PUNCHING_GAME_MAN_ASSETS@")
+  set(_man_templates "")
+  set(_man_gzip "")
+  if(PUNCHING_GAME_DEBIAN)
+    set(_man_gzip ${GZIP})
+  endif()
   foreach(program IN LISTS _programs)
-    configure_file(${_packaging}/${program}.6.in ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6
-      @ONLY)
-    _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6
-      ${CMAKE_INSTALL_MANDIR}/man6)
+    set(_template ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6.in)
+    configure_file(${_packaging}/${program}.6.in ${_template} @ONLY)
+    list(APPEND _man_templates ${_template})
   endforeach()
+  install(CODE "
+    set(PUNCHING_GAME_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
+    set(PUNCHING_GAME_DATADIR [[${PUNCHING_GAME_INSTALL_DATADIR}]])
+    set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
+    set(PUNCHING_GAME_MAN_DIR [[${CMAKE_INSTALL_MANDIR}/man6]])
+    set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/punching-game.desktop.in]])
+    set(PUNCHING_GAME_MAN_TEMPLATES [[${_man_templates}]])
+    set(PUNCHING_GAME_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install]])
+    set(PUNCHING_GAME_GZIP [[${_man_gzip}]])
+    include([[${CMAKE_CURRENT_LIST_DIR}/scripts/InstallForPrefix.cmake]])" COMPONENT game)
 endif()
 
 if(PUNCHING_GAME_DEBIAN)

@@ -10,6 +10,26 @@
 # SFML 3.1.0 pins, are in cmake/packaging/licenses/. So are those of the runtimes that the
 # Windows build links in statically, copied from Debian's MinGW-w64 and GCC packages (their
 # /usr/share/doc/*/copyright) and /usr/share/common-licenses/GPL-3.
+#
+# Adding a library that the game holds or links takes:
+# - its stanza, cmake/packaging/copyright/NAME.in: Files, Copyright and License as the others
+#   have them; copyright lines that the library's own sources carry are read from there (as
+#   SFML's and SheenBidi's are below) and filled in as @NAME@;
+# - its name in the _punching_game_stanzas() call of the builds that hold it: every build, the
+#   fetched SFML's (DEFINED sfml_SOURCE_DIR), the built-in or system FreeType's and HarfBuzz's
+#   (TARGET freetype), or the Windows build's (MINGW);
+# - each licence that no part had before in _licences, beside that call: its text in
+#   cmake/packaging/licenses/LICENCE.txt, or copied from the fetched sources into the build
+#   folder's licences/; in _common_licences as well when Debian keeps it in
+#   /usr/share/common-licenses;
+# - the package tests: the licence's name among those that tests/packages/test_install.py
+#   finds in the installed copyright file (the Linux packages hold the same text) and, for the
+#   Windows build, that tests/packages/test_zip_layout.py finds in the zip's LICENSES.txt; for a
+#   system library that the Linux build links, its package among the Depends that
+#   tests/packages/test_deb.py expects (dpkg-shlibdeps finds it);
+# - scripts/setup.sh: a system library's development package in the group of the builds that
+#   link it (`play` for the Linux build, `windows` for the cross build). A fetched one needs no
+#   package but a local mirror for offline builds (the README's list).
 
 set(_texts ${CMAKE_CURRENT_LIST_DIR}/packaging/licenses)
 

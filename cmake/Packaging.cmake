@@ -4,6 +4,22 @@
 # every member with it, SortArchive.cmake sorts the archives' members, DebInstalledSize.cmake
 # counts the Debian package's Installed-Size from its files, and the package preset keeps build
 # paths out of the binaries.
+#
+# Adding a package format (a CPack generator) takes:
+# - its branch in CPackPerGenerator.cmake below: which component it holds (`game`, laid out as
+#   installed, or `portable`, the one folder) and under which prefix; a generator without one
+#   stops CPack;
+# - its name in the `generators` of the package preset that builds it (CMakePresets.json). What
+#   it writes, CPack records in packages.txt under the generator's name (RecordPackages.cmake);
+#   scripts/package.sh lists, sums and compares the packages from there, so it needs no change
+#   unless the format needs a build preset of its own. An archive whose members CPack adds in the
+#   file system's order goes through SortArchive.cmake too;
+# - a package test, tests/packages/test_FORMAT.py, which finds it with package("GENERATOR")
+#   (skipped when a run made none), installs or unpacks it as a player does and plays it
+#   (packages/playing.py); what only Wine can play sits in a suite of its own with the line
+#   PLATFORMS = ("windows",), so that its layout is checked without Wine;
+# - the tools that make it, and that the test uses, in a group of scripts/setup.sh (`package`
+#   for the package tools); and its line in the README's list of packages.
 set(CPACK_PACKAGE_NAME punching-game)
 set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")

@@ -52,21 +52,26 @@ def screen_area(xvfb, windows):
     return read_frame(root, left, top, right - left, bottom - top)
 
 
-def wait_for_frame(read, expected, timeout=TIMEOUT):
-    """Waits until every (x, y) -> colour of `expected` shows in one frame from read();
+def wait_for_frame(read, expected, timeout=TIMEOUT, tolerance=0):
+    """Waits until every (x, y) -> colour of `expected` shows in one frame from read(), each
+    channel off by at most `tolerance` (a JPEG's flat colour comes back a step or two off);
     returns that frame."""
     last = {}
+
+    def near(seen, wanted):
+        return all(abs(a - b) <= tolerance for a, b in zip(seen, wanted))
 
     def check():
         frame = read()
         last.clear()
         last.update({point: frame(*point) for point in expected})
-        return frame if all(last[p] == tuple(c) for p, c in expected.items()) else None
+        return frame if all(near(last[p], c) for p, c in expected.items()) else None
 
     try:
         return poll(check, timeout, what="pixels")
     except AssertionError:
-        raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}")
+        margin = f" give or take {tolerance}" if tolerance else ""
+        raise AssertionError(f"pixels never matched; last seen {last}, wanted {expected}{margin}")
 
 
 # -- frames that outlive the window ----------------------------------------------------------

@@ -18,15 +18,16 @@ import time
 import unittest
 
 from Xlib import X, XK, protocol
+from Xlib.error import XError
 from Xlib.ext import xtest
 
 from e2e import wine
 from e2e.display import SCREEN, Xvfb
 from e2e.frames import read_frame, wait_for_frame
 from e2e.launchers import NativeLauncher
-from e2e.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
-                        MENU_LOCAL_FIGHT_BOX, POINTER_REST, RED, SELECT_BACKGROUND, TITLE,
-                        TORSO_ROW)
+from e2e.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
+                        MENU_LOCAL_FIGHT_BOX, POINTER_REST, SELECT_BACKGROUND, TITLE,
+                        TORSOS_AT_START, button_colours)
 from e2e.paths import EXE, SOURCE
 from e2e.waiting import TIMEOUT, poll
 
@@ -130,9 +131,10 @@ class Game:
     def pixel(self, x, y):
         return self.pixels()(x, y)
 
-    def wait_pixels(self, expected, timeout=TIMEOUT):
-        """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
-        return wait_for_frame(self.pixels, expected, timeout)
+    def wait_pixels(self, expected, timeout=TIMEOUT, tolerance=0):
+        """Waits until every (x, y) -> colour of `expected` shows in one frame, each channel off
+        by at most `tolerance`; returns the frame."""
+        return wait_for_frame(self.pixels, expected, timeout, tolerance)
 
     def wait_pixel(self, x, y, colour, timeout=TIMEOUT):
         self.wait_pixels({(x, y): colour}, timeout)
@@ -150,6 +152,23 @@ class Game:
 
         poll(labelled, what="the main menu with its labels")
 
+    def assert_live(self, buttons, button, background):
+        """Fails unless the screen is still live and still this one: the pointer on `button` of
+        the screen's `buttons` (layout.MENU_BUTTONS, SELECT_BUTTONS) lights it up and off it puts
+        it out, on the screen's `background`. The pointer's moves queue behind every input sent
+        before them, so once this returns the game has handled those as well."""
+        if not self.running():
+            raise AssertionError(f"the game has ended with status {self.process.returncode}")
+        try:
+            self.move(*buttons[button][0])
+            self.wait_pixels({CORNER: background, **button_colours(buttons, button)})
+            self.move(*POINTER_REST)
+            self.wait_pixels({CORNER: background, **button_colours(buttons)})
+        except XError:
+            # The window is gone: some input ended the game.
+            raise AssertionError(f"the game left the screen and exited with status "
+                                 f"{self.wait_exit()}") from None
+
     def to_character_select(self, frames=None):
         """From the main menu on to the character select screen, by key 1. `frames` reads the
         frames waited for: the window's own by default, or a FrameKeeper's."""
@@ -164,7 +183,7 @@ class Game:
         frames = frames or self
         self.to_character_select(frames)
         self.click(*FIGHT)
-        return frames.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        return frames.wait_pixels(TORSOS_AT_START)
 
     def screenshot(self, name):
         """Saves the window's current contents as ARTIFACTS/name.png; returns its path."""

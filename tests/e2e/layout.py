@@ -31,6 +31,12 @@ CORNER = (10, 10)
 # -- main menu -------------------------------------------------------------------------------
 # The LOCAL FIGHT button (left, top, right, bottom): its label is the font's.
 MENU_LOCAL_FIGHT_BOX = (350, 280, 650, 340)
+# Each button: a pixel of it clear of its label, its hover and resting colours.
+MENU_BUTTONS = {
+    "localFightButton": ((355, 285), MENU_BUTTON_HOVER, MENU_BUTTON),
+    "onlineFightButton": ((355, 365), MENU_BUTTON_HOVER, MENU_BUTTON),
+    "exitButton": ((355, 445), MENU_BUTTON_HOVER, MENU_BUTTON),
+}
 
 # -- character select ------------------------------------------------------------------------
 # A point on each button, clear of its label's edges.
@@ -67,3 +73,10 @@ PLAYER2_HEAD = [(727, 460), (705, 460), (749, 460)]
 # Where a right-facing extended arm crosses, from the torso's left edge: clear of the resting
 # arm, the head and the fist.
 PUNCH_ARM = (75, 488)
+
+
+def button_colours(buttons, lit=None):
+    """What a screen's `buttons` (MENU_BUTTONS, SELECT_BUTTONS) show at their pixels, (x, y) ->
+    colour: the one named `lit` in its hover colour, the others resting."""
+    return {probe: hover if name == lit else resting
+            for name, (probe, hover, resting) in buttons.items()}

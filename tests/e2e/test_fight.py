@@ -6,11 +6,12 @@ import os
 
 from PIL import Image
 
+from e2e.console import ARENA_ERROR, arena_lines
 from e2e.frames import FrameKeeper, bar_length, torso_left
 from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, DARK_BLUE,
-                        DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN, TORSO_ROW,
-                        TORSO_WIDTH)
+from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
+                        DARK_BLUE, DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN,
+                        TORSO_ROW, TORSO_WIDTH)
 from e2e.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
@@ -193,16 +194,15 @@ class FightTest(GameTestCase):
         self.assertEqual(last(two + TORSO_WIDTH - PUNCH_ARM[0], PUNCH_ARM[1]), RED)
 
     def test_missing_arena_fights_on_black_and_reports_it(self):
-        if os.path.exists(self.asset("arena.png")):
-            os.remove(self.asset("arena.png"))
+        os.remove(self.asset("arena.png"))
         game, frames = self.enter_fight()
         frames.wait_pixels({
-            (10, 10): BLACK, (500, BAR_ROW): BLACK, (450, 500): BLACK, (990, 690): BLACK,
+            CORNER: BLACK, (500, BAR_ROW): BLACK, (450, 500): BLACK, (990, 690): BLACK,
             (379, BAR_ROW): BAR_FILL, (919, BAR_ROW): BAR_FILL, (227, 455): SKIN,
         })
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), ["ERROR: Could not load assets/arena.png"])
+        self.assertEqual(game.stdout_lines(), [ARENA_ERROR])
 
     def test_arena_picture_is_stretched_over_the_window(self):
         # A 4 x 2 picture of eight colours: each pixel becomes a 250 x 350 block, sharp-edged.
@@ -227,12 +227,7 @@ class FightTest(GameTestCase):
         self.assertEqual(game.stdout_lines(), ["Arena loaded successfully!", "Arena size: 4 x 2"])
 
     def test_shipped_arena_loads_and_reports_its_size(self):
-        if not os.path.exists(self.asset("arena.png")):
-            self.skipTest("no assets/arena.png in the checkout yet")
-        with Image.open(self.asset("arena.png")) as picture:
-            width, height = picture.size
         game, frames = self.enter_fight()
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(),
-                         ["Arena loaded successfully!", f"Arena size: {width} x {height}"])
+        self.assertEqual(game.stdout_lines(), arena_lines())

@@ -7,7 +7,8 @@ from Xlib import XK
 
 from e2e.frames import torso_left
 from e2e.harness import GameTestCase
-from e2e.layout import BLUE, CORNER, FIGHT, MENU_BACKGROUND, RED, SELECT_BACKGROUND, TORSO_ROW
+from e2e.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, SELECT_BACKGROUND,
+                        TORSOS_AT_START)
 from e2e.waiting import poll
 
 
@@ -33,7 +34,7 @@ class KeyboardLayoutTest(GameTestCase):
         game.key("3")
         game.wait_pixels({CORNER: SELECT_BACKGROUND})
         game.click(*FIGHT)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.wait_pixels(TORSOS_AT_START)
         game.key_down("a")
         try:
             poll(lambda: (torso_left(game.pixels(), BLUE) or 200) < 150,

@@ -7,22 +7,16 @@ from Xlib import X
 
 from e2e.display import park_pointer
 from e2e.harness import GameTestCase
-from e2e.layout import (MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, POINTER_REST,
-                        SELECT_BACKGROUND)
+from e2e.layout import (CORNER, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, MENU_BUTTONS,
+                        SELECT_BACKGROUND, button_colours)
 from e2e.waiting import TIMEOUT
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows")
 
-# A pixel of each button clear of its label.
-LOCAL_FIGHT = (355, 285)
-ONLINE_FIGHT = (355, 365)
-EXIT = (355, 445)
 
-
-def buttons(hovered=None):
-    return {probe: MENU_BUTTON_HOVER if probe == hovered else MENU_BUTTON
-            for probe in (LOCAL_FIGHT, ONLINE_FIGHT, EXIT)}
+def buttons(lit=None):
+    return button_colours(MENU_BUTTONS, lit)
 
 
 def leave_and_watch(game, leave, timeout=TIMEOUT):
@@ -36,7 +30,8 @@ def leave_and_watch(game, leave, timeout=TIMEOUT):
     while game.running():
         if time.monotonic() > deadline:
             raise AssertionError(f"the game did not exit within {timeout:.0f} s")
-        data = root.get_image(left + 10, top + 10, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        data = root.get_image(left + CORNER[0], top + CORNER[1], 1, 1, X.ZPixmap,
+                              0xFFFFFFFF).data
         seen.add((data[2], data[1], data[0]))
         time.sleep(0.002)
     return seen
@@ -45,7 +40,7 @@ def leave_and_watch(game, leave, timeout=TIMEOUT):
 class MainMenuTest(GameTestCase):
     def open_menu(self):
         game = self.start_game()
-        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons()})
+        game.wait_pixels({CORNER: MENU_BACKGROUND, **buttons()})
         return game
 
     @contextlib.contextmanager
@@ -58,14 +53,6 @@ class MainMenuTest(GameTestCase):
             game.stop()
             park_pointer(self.xvfb)
 
-    def assert_still_on_menu(self, game):
-        """Two hover changes after an input: the menu went on and is still showing."""
-        self.assertTrue(game.running(), "the game has ended")
-        game.move(520, 395)
-        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons(hovered=ONLINE_FIGHT)})
-        game.move(*POINTER_REST)
-        game.wait_pixels({(10, 10): MENU_BACKGROUND, **buttons()})
-
     def test_background_and_buttons(self):
         game = self.open_menu()
         game.wait_pixels({(990, 690): MENU_BACKGROUND, (500, 350): MENU_BACKGROUND,
@@ -76,18 +63,19 @@ class MainMenuTest(GameTestCase):
     def test_buttons_light_up_on_their_half_open_bounds(self):
         game = self.open_menu()
         # Pointer position, the button lit there (None: none).
-        cases = [((350, 280), LOCAL_FIGHT), ((650, 300), None), ((649, 339), LOCAL_FIGHT),
-                 ((400, 340), None), ((500, 390), ONLINE_FIGHT), ((500, 350), None),
-                 ((500, 470), EXIT), ((500, 430), None), ((349, 470), None),
-                 ((350, 499), EXIT), ((500, 500), None)]
+        cases = [((350, 280), "localFightButton"), ((650, 300), None),
+                 ((649, 339), "localFightButton"), ((400, 340), None),
+                 ((500, 390), "onlineFightButton"), ((500, 350), None),
+                 ((500, 470), "exitButton"), ((500, 430), None), ((349, 470), None),
+                 ((350, 499), "exitButton"), ((500, 500), None)]
         for pointer, lit in cases:
             with self.subTest(pointer=pointer):
                 # From another button lit first, so that the frame asked for is a new one.
-                other = (ONLINE_FIGHT, (520, 395)) if lit != ONLINE_FIGHT else (EXIT, (520, 475))
-                game.move(*other[1])
-                game.wait_pixels(buttons(hovered=other[0]))
+                other = "onlineFightButton" if lit != "onlineFightButton" else "exitButton"
+                game.move(*MENU_BUTTONS[other][0])
+                game.wait_pixels(buttons(lit=other))
                 game.move(*pointer)
-                game.wait_pixels(buttons(hovered=lit))
+                game.wait_pixels(buttons(lit=lit))
 
     def test_ways_out_end_with_status_0_and_show_nothing_more(self):
         ways = {
@@ -114,7 +102,7 @@ class MainMenuTest(GameTestCase):
         for name, choose in ways.items():
             with self.subTest(way=name), self.menu() as game:
                 choose(game)
-                game.wait_pixel(10, 10, SELECT_BACKGROUND)
+                game.wait_pixel(*CORNER, SELECT_BACKGROUND)
 
     def test_other_input_does_nothing(self):
         clicks = [((500, 340), 1), ((500, 359), 1), ((500, 420), 1), ((500, 439), 1),
@@ -133,7 +121,7 @@ class MainMenuTest(GameTestCase):
                     game = self.open_menu()
                 try:
                     send(game)
-                    self.assert_still_on_menu(game)
+                    game.assert_live(MENU_BUTTONS, "onlineFightButton", MENU_BACKGROUND)
                 except BaseException:
                     # Gone off the menu: the next input gets a fresh game.
                     game.stop()
@@ -142,7 +130,7 @@ class MainMenuTest(GameTestCase):
                     raise
         game = game or self.open_menu()
         game.key("1")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.wait_pixel(*CORNER, SELECT_BACKGROUND)
 
     def test_after_a_resize_a_click_on_the_drawn_exit_exits(self):
         # Window size, a pixel of the stretched EXIT button clear of its label, a point on it

@@ -9,8 +9,8 @@ from PIL import Image
 from e2e.console import ARENA_ERROR, FONT_ERROR, arena_lines, load_reports
 from e2e.display import park_pointer
 from e2e.harness import GameTestCase
-from e2e.layout import (BLACK, BLUE, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON,
-                        MENU_LOCAL_FIGHT_BOX, RED, SELECT_BACKGROUND)
+from e2e.layout import (BLACK, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTONS,
+                        MENU_LOCAL_FIGHT_BOX, SELECT_BACKGROUND, TORSOS_AT_START)
 from e2e.pictures import coloured
 
 OLIVE = (120, 140, 40)
@@ -64,7 +64,7 @@ class AssetTest(GameTestCase):
                 game.wait_pixels({CORNER: MENU_BACKGROUND})
                 if asset == "arial.ttf":
                     # The whole "LOCAL FIGHT" button, label included, is plain grey.
-                    game.wait_pixel(360, 285, MENU_BUTTON)
+                    game.wait_pixel(*MENU_BUTTONS["localFightButton"][0], MENU_BUTTON)
                     self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
                 game.key("1")
                 game.wait_pixels({CORNER: SELECT_BACKGROUND})
@@ -72,7 +72,7 @@ class AssetTest(GameTestCase):
                     # Title and player labels.
                     self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
                 game.click(*FIGHT)
-                expected = {(227, 530): BLUE, (727, 530): RED}
+                expected = dict(TORSOS_AT_START)
                 if backdrop is not None:
                     expected.update(coloured(BACKDROP, backdrop))
                 game.wait_pixels(expected)

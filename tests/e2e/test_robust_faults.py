@@ -7,16 +7,17 @@ import subprocess
 import time
 
 from Xlib import X, XK
-from Xlib.error import XError
 from Xlib.ext import xtest
 
 from e2e.console import arena_lines
 from e2e.frames import torso_left
 from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BLUE, BLUE_BUTTON_HOVER, CHOOSE_P1, CHOOSE_P2,
-                        CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
-                        POINTER_REST, RED, SELECT_BACKGROUND, SKIN, TORSO_ROW)
+from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BLUE, CHOOSE_P1, CHOOSE_P2, CORNER,
+                        FIGHT, LEFT_PREVIEW, MENU_BACKGROUND, MENU_BUTTON_HOVER, MENU_BUTTONS,
+                        PLAYER1_BAR, PLAYER1_HEAD, PLAYER2_BAR, RED, RIGHT_PREVIEW,
+                        SELECT_BACKGROUND, SELECT_BUTTONS, SKIN, TORSO_ROW, TORSOS_AT_START)
 from e2e.paths import EXE
+from e2e.pictures import coloured
 from e2e.processes import child_of, stat_fields
 from e2e.waiting import TIMEOUT, poll
 
@@ -48,23 +49,6 @@ def flood(game, keys, clicks, count=FLOOD):
     x.sync()
 
 
-def drained(game, probe, hover, normal, background):
-    """Returns once the game has handled every input sent so far, and is still on this screen.
-
-    The pointer is read after the queued events in the same stream, so a hover that comes and
-    goes takes at least one full frame after the last of them.
-    """
-    try:
-        game.move(*probe)
-        game.wait_pixels({probe: hover, CORNER: background})
-        game.move(*POINTER_REST)
-        game.wait_pixels({probe: normal, CORNER: background})
-    except XError:
-        # The window is gone: some input of the flood ended the game.
-        raise AssertionError(f"the game left the screen and exited with status "
-                             f"{game.wait_exit()}") from None
-
-
 
 class FloodTest(GameTestCase):
     def test_menu_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
@@ -78,10 +62,11 @@ class FloodTest(GameTestCase):
                   ((349, 470), 1), ((100, 100), 1), ((500, 310), 3), ((500, 390), 3),
                   ((500, 470), 3), ((500, 310), 2), ((500, 470), 2)]
         flood(game, keys, clicks)
-        drained(game, (360, 285), MENU_BUTTON_HOVER, MENU_BUTTON, MENU_BACKGROUND)
+        # Once the pointer's hover comes and goes, every input of the flood is handled.
+        game.assert_live(MENU_BUTTONS, "localFightButton", MENU_BACKGROUND)
         self.assertTrue(game.running())
         game.key("1")
-        game.wait_pixel(10, 10, SELECT_BACKGROUND)
+        game.wait_pixel(*CORNER, SELECT_BACKGROUND)
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())
@@ -97,11 +82,11 @@ class FloodTest(GameTestCase):
                   ((500, 70), 1), (CHOOSE_P1, 3), (CHOOSE_P2, 3), (FIGHT, 3), (CHOOSE_P1, 2),
                   (FIGHT, 2)]
         flood(game, keys, clicks)
-        drained(game, (105, 365), BLUE_BUTTON_HOVER, BLUE, SELECT_BACKGROUND)
+        game.assert_live(SELECT_BUTTONS, "player1Button", SELECT_BACKGROUND)
         self.assertIsNone(game.dialog.window())
-        game.wait_pixels({(250, 250): SKIN, (820, 250): SKIN})
+        game.wait_pixels(coloured(LEFT_PREVIEW + RIGHT_PREVIEW, SKIN))
         game.click(*FIGHT)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.wait_pixels(TORSOS_AT_START)
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())
@@ -126,8 +111,9 @@ class FloodTest(GameTestCase):
                   ((500, 200), 1), ((500, 200), 2)]
         flood(game, keys, clicks)
         # Each bar 270 of 300 px long: one hit each, 10 of 100.
-        one_hit = {(345, 52): BAR_FILL, (355, 52): BAR_BACKGROUND,
-                   (885, 52): BAR_FILL, (895, 52): BAR_BACKGROUND}
+        one_hit = {point: colour for bar in (PLAYER1_BAR, PLAYER2_BAR)
+                   for point, colour in [((bar + 265, BAR_ROW), BAR_FILL),
+                                         ((bar + 275, BAR_ROW), BAR_BACKGROUND)]}
         game.wait_pixels(one_hit)
         # Player 1 walks off; by the time it is far away, every input of the flood is handled
         # and both knockbacks are over.
@@ -184,7 +170,7 @@ class WindowFaultTest(GameTestCase):
         game.wait_pixels({(136, 318): BLUE, (436, 318): RED})
         game.resize(1, 1)
         game.resize(1000, 700)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
+        game.wait_pixels(TORSOS_AT_START)
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())
@@ -196,12 +182,12 @@ class WindowFaultTest(GameTestCase):
         game.dialog.wait()
         os.kill(child_of(game.process.pid), signal.SIGKILL)
         game.dialog.wait_gone()
-        game.wait_pixels({CORNER: SELECT_BACKGROUND, (250, 250): SKIN})
+        game.wait_pixels({CORNER: SELECT_BACKGROUND, **coloured(LEFT_PREVIEW, SKIN)})
         # The next dialog comes up as usual.
         game.click(*CHOOSE_P1)
         game.dialog.cancel()
         game.click(*FIGHT)
-        game.wait_pixels({(227, TORSO_ROW): BLUE, (727, TORSO_ROW): RED, (227, 460): SKIN})
+        game.wait_pixels({**TORSOS_AT_START, **coloured(PLAYER1_HEAD, SKIN)})
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
         self.assertEqual(game.stdout_lines(), arena_lines())

@@ -8,19 +8,15 @@ memory must stay near its usual figure, and a picture that loads must show in it
 import os
 import resource
 import struct
-import time
 import zlib
 
 from PIL import Image
 
-from e2e.harness import GameTestCase
-from e2e.layout import (BLUE, CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
-                        PLAYER2_HEAD, POINTER_REST, RED, RIGHT_PREVIEW, SELECT_BACKGROUND,
-                        SELECT_BUTTONS, SKIN)
+from e2e.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
+from e2e.picture_cases import PictureTestCase
 from e2e.pictures import (MAGENTA, TEAL, YELLOW, coloured, make_picture, make_picture_as, picture,
                           write_bytes)
 from e2e.processes import status_figure
-from e2e.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows")
@@ -117,45 +113,7 @@ def sixteen_bit_png(path, size, centre, margin):
     return path
 
 
-class PictureLoadingTestCase(GameTestCase):
-    def choose(self, game, button, path, before_confirming=lambda: None):
-        """Picks `path` for a player; returns the seconds from the dialog's close to the first
-        frame that shows the screen again."""
-        game.click(*button)
-        game.dialog.choose_exactly(path, before_confirming)
-        closed = time.monotonic()
-        # The dialog covered this corner: once it shows again, the game has drawn a frame after
-        # loading, or passing over, the file.
-        game.wait_pixels({CORNER: SELECT_BACKGROUND})
-        return time.monotonic() - closed
-
-    def assert_answering(self, game):
-        """A button lights up under the pointer and goes out again: the screen is still live."""
-        probe, hover, resting = SELECT_BUTTONS["player2Button"]
-        game.move(*probe)
-        game.wait_pixel(*probe, hover)
-        game.move(*POINTER_REST)
-        game.wait_pixel(*probe, resting)
-
-    def wait_near(self, game, points, colour, tolerance):
-        """Waits until every point shows `colour` give or take `tolerance` in each channel: a
-        JPEG's flat colour comes back a step or two off."""
-        def near():
-            frame = game.pixels()
-            return all(abs(a - b) <= tolerance for p in points for a, b in zip(frame(*p), colour))
-        poll(near, what=f"{colour} give or take {tolerance}")
-
-    def fight_and_leave(self, game, faces, tolerance=0):
-        """Starts the fight, waits for both heads to show `faces`, then leaves with Escape."""
-        game.click(*FIGHT)
-        game.wait_pixels({(227, 530): BLUE, (727, 530): RED})
-        self.wait_near(game, PLAYER1_HEAD, faces[1], tolerance)
-        self.wait_near(game, PLAYER2_HEAD, faces[2], tolerance)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-
-
-class BadPictureTest(PictureLoadingTestCase):
+class BadPictureTest(PictureTestCase):
     def test_a_cut_jpeg_leaves_the_screen_answering_and_the_preview_as_it_was(self):
         cut = write_bytes(os.path.join(self.workdir, "face.jpg"), CUT_JPEG)
         teal = make_picture(os.path.join(self.workdir, "teal.png"), (60, 40), TEAL)
@@ -223,7 +181,7 @@ class BadPictureTest(PictureLoadingTestCase):
         self.fight_and_leave(game, {1: SKIN, 2: TEAL})
 
 
-class GoodPictureTest(PictureLoadingTestCase):
+class GoodPictureTest(PictureTestCase):
     def test_large_deep_interlaced_and_misnamed_pictures_show_in_their_colours(self):
         d = self.workdir
         grey = (0x9a, 0x9a, 0x9a)
@@ -249,7 +207,7 @@ class GoodPictureTest(PictureLoadingTestCase):
                 # After a bad picture too, a good one loads.
                 self.choose(game, CHOOSE_P2, bad)
                 self.choose(game, CHOOSE_P2, make())
-                self.wait_near(game, RIGHT_PREVIEW, colour, tolerance)
+                game.wait_pixels(coloured(RIGHT_PREVIEW, colour), tolerance=tolerance)
         self.choose(game, CHOOSE_P1, os.path.join(d, "photo.jpg"))
-        self.wait_near(game, LEFT_PREVIEW, YELLOW, 3)
+        game.wait_pixels(coloured(LEFT_PREVIEW, YELLOW), tolerance=3)
         self.fight_and_leave(game, {1: YELLOW, 2: TEAL}, tolerance=3)

@@ -9,14 +9,11 @@ import random
 
 from PIL import Image
 
-from e2e.console import arena_lines, load_reports
-from e2e.harness import GameTestCase
-from e2e.layout import (BLUE, CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
-                        PLAYER2_HEAD, RED, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN)
+from e2e.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
+from e2e.picture_cases import PictureTestCase
 from e2e.pictures import MAGENTA, TEAL, coloured, plain_picture, write_bytes
 
 PREVIEW = {1: LEFT_PREVIEW, 2: RIGHT_PREVIEW}
-HEAD = {1: PLAYER1_HEAD, 2: PLAYER2_HEAD}
 
 
 def truncated_png(path):
@@ -42,25 +39,6 @@ UNUSABLE = {
     "20000 x 20": lambda d: plain_picture(os.path.join(d, "far-too-wide.png"), (20000, 20),
                                           MAGENTA),
 }
-
-
-class PictureTestCase(GameTestCase):
-    def choose(self, game, button, path, before_confirming=lambda: None):
-        game.click(*button)
-        game.dialog.choose_exactly(path, before_confirming)
-        # The dialog covered this corner: once it shows the screen again, the game has drawn a
-        # frame after loading (or passing over) the file.
-        game.wait_pixels({CORNER: SELECT_BACKGROUND})
-
-    def fight_and_leave(self, game, faces):
-        """Starts the fight, waits for both heads to show `faces`, then leaves with Escape."""
-        game.click(*FIGHT)
-        game.wait_pixels({(227, 530): BLUE, (727, 530): RED,
-                          **coloured(HEAD[1], faces[1]), **coloured(HEAD[2], faces[2])})
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
-        self.assertEqual(load_reports(game), [])
 
 
 class UnusablePictureTest(PictureTestCase):

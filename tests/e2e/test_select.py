@@ -4,9 +4,9 @@ import os
 
 from e2e.display import park_pointer
 from e2e.harness import GameTestCase
-from e2e.layout import (CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD, PLAYER2_HEAD,
-                        POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SELECT_BUTTONS as BUTTONS,
-                        SKIN, TORSOS_AT_START)
+from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
+                        PLAYER2_HEAD, RIGHT_PREVIEW, SELECT_BACKGROUND, SELECT_BUTTONS as BUTTONS,
+                        SKIN, TORSOS_AT_START, button_colours)
 from e2e.pictures import TEAL, YELLOW, coloured, make_picture
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
@@ -14,18 +14,9 @@ PLATFORMS = ("linux", "windows")
 
 
 class CharacterSelectTest(GameTestCase):
-    def buttons_resting(self, **hovered):
-        return {probe: hover if hovered.get(name) else normal
-                for name, (probe, hover, normal) in BUTTONS.items()}
-
     def assert_still_responsive(self, game):
-        """Two hover changes after an input: the screen went on and is still this one."""
-        self.assertTrue(game.running(), "the game has ended")
-        game.move(*BUTTONS["player2Button"][0])
-        game.wait_pixels({**self.buttons_resting(player2Button=True),
-                          (10, 10): SELECT_BACKGROUND})
-        game.move(*POINTER_REST)
-        game.wait_pixels({**self.buttons_resting(), (10, 10): SELECT_BACKGROUND})
+        """After an input the screen went on and is still this one."""
+        game.assert_live(BUTTONS, "player2Button", SELECT_BACKGROUND)
 
     def choose(self, game, button, path):
         game.click(*button)
@@ -38,11 +29,11 @@ class CharacterSelectTest(GameTestCase):
     def test_layout_with_no_pictures(self):
         game = self.open_select()
         game.wait_pixels({
-            (10, 10): SELECT_BACKGROUND, (535, 250): SELECT_BACKGROUND,
+            CORNER: SELECT_BACKGROUND, (535, 250): SELECT_BACKGROUND,
             **coloured(LEFT_PREVIEW + RIGHT_PREVIEW, SKIN),
             # Just outside both circles.
             (250, 178): SELECT_BACKGROUND, (820, 322): SELECT_BACKGROUND,
-            **self.buttons_resting(),
+            **button_colours(BUTTONS),
         })
 
     def test_buttons_light_up_on_their_half_open_bounds(self):
@@ -62,9 +53,9 @@ class CharacterSelectTest(GameTestCase):
             for pointer, lit in [(p, True) for p in inside] + [(p, False) for p in outside]:
                 with self.subTest(button=name, pointer=pointer):
                     game.move(*BUTTONS[other][0])
-                    game.wait_pixels(self.buttons_resting(**{other: True}))
+                    game.wait_pixels(button_colours(BUTTONS, other))
                     game.move(*pointer)
-                    game.wait_pixels(self.buttons_resting(**{name: lit}))
+                    game.wait_pixels(button_colours(BUTTONS, name if lit else None))
 
     def test_picture_for_player1_shows_its_centre_square_in_the_left_circle_and_on_the_head(self):
         picture = make_picture(os.path.join(self.workdir, "wide.png"), (300, 200), TEAL,
@@ -72,7 +63,7 @@ class CharacterSelectTest(GameTestCase):
         game = self.open_select()
         self.choose(game, CHOOSE_P1, picture)
         game.wait_pixels({**coloured(LEFT_PREVIEW, TEAL), **coloured(RIGHT_PREVIEW, SKIN),
-                          (10, 10): SELECT_BACKGROUND})
+                          CORNER: SELECT_BACKGROUND})
         game.screenshot("select")
         self.fight(game)
         game.wait_pixels({**coloured(PLAYER1_HEAD, TEAL), **coloured(PLAYER2_HEAD, SKIN)})
@@ -83,8 +74,7 @@ class CharacterSelectTest(GameTestCase):
         self.choose(game, CHOOSE_P2, picture)
         game.wait_pixels({**coloured(RIGHT_PREVIEW, YELLOW), **coloured(LEFT_PREVIEW, SKIN)})
         self.fight(game)
-        game.wait_pixels({(727, 460): YELLOW, (705, 460): YELLOW, (749, 460): YELLOW,
-                          **coloured(PLAYER1_HEAD, SKIN)})
+        game.wait_pixels({**coloured(PLAYER2_HEAD, YELLOW), **coloured(PLAYER1_HEAD, SKIN)})
 
     def test_second_choice_replaces_the_first_and_a_cancel_keeps_it(self):
         first = make_picture(os.path.join(self.workdir, "first.png"), (300, 200), TEAL)

@@ -4,16 +4,17 @@ which end in CR LF there, and its title."""
 
 import os
 
-from PIL import Image
 from Xlib import X
 from Xlib.error import XError
 
+from e2e.console import ARENA_ERROR, FONT_ERROR, arena_lines
 from e2e.dialogs import windows_path
 from e2e.frames import screen_area
 from e2e.harness import GameTestCase
-from e2e.layout import (BLUE, CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD, PLAYER2_HEAD,
-                        POINTER_REST, RED, RIGHT_PREVIEW, SKIN)
-from e2e.paths import EXE, SOURCE
+from e2e.layout import (CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, POINTER_REST, RIGHT_PREVIEW,
+                        SKIN)
+from e2e.paths import EXE
+from e2e.picture_cases import PictureTestCase
 from e2e.pictures import TEAL, YELLOW, coloured, make_picture
 from e2e.waiting import poll
 
@@ -36,7 +37,7 @@ def other_windows(game, dialog):
     return found
 
 
-class CommonDialogTest(GameTestCase):
+class CommonDialogTest(PictureTestCase):
     def test_a_picture_whose_name_is_outside_ascii_shows_in_the_preview_and_the_fight(self):
         folder = os.path.join(self.workdir, "Bilder für Kämpfer")
         os.mkdir(folder)
@@ -52,11 +53,7 @@ class CommonDialogTest(GameTestCase):
         screen_area(self.xvfb, [game.window, dialog]).save("wine-dialog")
         game.dialog.choose(named)
         game.wait_pixels({**coloured(LEFT_PREVIEW, TEAL), **coloured(RIGHT_PREVIEW, YELLOW)})
-        game.click(*FIGHT)
-        game.wait_pixels({(227, 530): BLUE, (727, 530): RED, **coloured(PLAYER1_HEAD, TEAL),
-                          **coloured(PLAYER2_HEAD, YELLOW)})
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.fight_and_leave(game, {1: TEAL, 2: YELLOW})
 
     def test_a_name_of_no_file_or_folder_keeps_the_dialog_open_until_cancelled(self):
         # The file must exist, and so must its folder.
@@ -83,14 +80,10 @@ class CommonDialogTest(GameTestCase):
 
 class ConsoleTest(GameTestCase):
     def test_lines_for_the_shipped_assets_a_missing_arena_and_a_missing_font(self):
-        with Image.open(os.path.join(SOURCE, "assets", "arena.png")) as arena:
-            width, height = arena.size
-        arena_lines = [b"Arena loaded successfully!", f"Arena size: {width} x {height}".encode()]
         cases = {
-            "shipped assets": (None, arena_lines),
-            "arena missing": ("arena.png", [b"ERROR: Could not load assets/arena.png"]),
-            "font missing": ("arial.ttf",
-                             arena_lines + [b"ERROR: Could not load assets/arial.ttf"] * 2),
+            "shipped assets": (None, arena_lines()),
+            "arena missing": ("arena.png", [ARENA_ERROR]),
+            "font missing": ("arial.ttf", arena_lines() + [FONT_ERROR] * 2),
         }
         for name, (missing, lines) in cases.items():
             with self.subTest(case=name):
@@ -102,7 +95,8 @@ class ConsoleTest(GameTestCase):
                 game.to_fight()
                 game.key("Escape")
                 self.assertEqual(game.wait_exit(), 0)
-                self.assertEqual(game.stdout_bytes(), b"".join(line + b"\r\n" for line in lines))
+                self.assertEqual(game.stdout_bytes(),
+                                 "".join(line + "\r\n" for line in lines).encode())
 
     def test_its_console_window_is_titled_for_the_game(self):
         # In a console window of its own, as Explorer and shortcuts start it; otherwise the

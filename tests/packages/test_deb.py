@@ -9,6 +9,7 @@ import tarfile
 
 from e2e.harness import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
+from packages.manual_page import italic_paths
 from packages.manifest import VERSION, package
 from packages.playing import play_through
 
@@ -90,6 +91,8 @@ class DebTest(GameTestCase):
         entry = desktop_entry(os.path.join(root, "usr/share/applications/punching-game.desktop"))
         self.assertEqual(entry["Path"], "/usr/share/games/punching-game")
         self.assertEqual(command_line(entry["Exec"]), ["/usr/games/punching-game"])
+        self.assertEqual(italic_paths(root + "/usr/share/man/man6/punching-game.6.gz"),
+                         [entry["Path"], entry["Path"] + "/assets/"])
         game = self.start_game(argv=[root + "/usr/games/punching-game"],
                                cwd=root + entry["Path"])
         play_through(self, game)

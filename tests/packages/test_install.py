@@ -1,5 +1,5 @@
-"""`cmake --install` into a scratch prefix, and the installed game started as its desktop entry
-starts it."""
+"""`cmake --install` into a scratch prefix, the folders its desktop entry and manual page name,
+and the installed game started as its desktop entry starts it."""
 
 import os
 import subprocess
@@ -8,6 +8,7 @@ from PIL import Image
 
 from e2e.harness import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
+from packages.manual_page import italic_paths
 from packages.playing import play_through
 
 BUILD = os.environ["PUNCHING_GAME_BUILD"]
@@ -45,8 +46,11 @@ class InstallTest(GameTestCase):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
         self.assertIn("TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION", licences)
 
+        data = os.path.join(prefix, "share", "punching-game")
         entry = desktop_entry(os.path.join(prefix, files[2]))
-        self.assertEqual(entry["Path"], os.path.join(prefix, "share", "punching-game"))
+        self.assertEqual(entry["Path"], data)
+        # Written for the prefix installed to, not the one the build was configured for.
+        self.assertEqual(italic_paths(os.path.join(prefix, files[6])), [data, data + "/assets/"])
         argv = command_line(entry["Exec"])
         self.assertEqual(argv, [os.path.join(prefix, "bin", "punching-game")])
         play_through(self, self.start_game(argv=argv, cwd=entry["Path"]))

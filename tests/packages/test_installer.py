@@ -2,7 +2,8 @@
 it: per user (its default) and per machine, each in a fresh prefix. The game is started as its
 Start-menu shortcut says, from the shortcut's target in the shortcut's working folder, played to
 a fight and out; then it is uninstalled silently as its entry in Settings > Apps says, and after
-a restart nothing of it is left in the prefix."""
+a restart nothing of it is left in the prefix. What Windows reads from the installer file itself
+is test_installer_resources.py's, which needs no Wine."""
 
 import glob
 import os
@@ -10,8 +11,6 @@ import struct
 import subprocess
 import sys
 import time
-import unittest
-import xml.etree.ElementTree as ElementTree
 
 from e2e import wine
 from e2e.harness import GameTestCase
@@ -19,8 +18,7 @@ from e2e.waiting import poll
 from packages.desktop_entry import split_words
 from packages.manifest import VERSION, package
 from packages.playing import play_through
-from windows import resources
-from windows.test_resources import ASM_V3, check_resources
+from windows.test_resources import check_resources
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("windows",)
@@ -99,15 +97,6 @@ def setUpModule():
     SETUP = package("NSIS")
 
 
-class SetupManifestTest(unittest.TestCase):
-    def test_it_asks_for_no_administrator(self):
-        # Windows would prompt for one at every start otherwise; Wine never prompts.
-        root = ElementTree.fromstring(resources.manifest(SETUP))
-        levels = [element.get("level")
-                  for element in root.iter(ASM_V3 + "requestedExecutionLevel")]
-        self.assertEqual(levels, ["asInvoker"])
-
-
 class InstallerTest(GameTestCase):
 
     def setUp(self):
@@ -144,7 +133,9 @@ class InstallerTest(GameTestCase):
                        timeout=SERVER_TIMEOUT)
         return seconds
 
-    def install_play_uninstall(self, name, options, folder, start_menu, hive):
+    def install_play_uninstall(self, name, mode, folder, start_menu, hive):
+        """Installs in `mode` (CurrentUser, its default, or AllUsers), plays and uninstalls."""
+        options = [] if mode == "CurrentUser" else [f"/{mode}"]
         before = tree(self.prefix)
         report(f"install {name}", self.wine(SETUP, "/S", *options))
 
@@ -165,6 +156,11 @@ class InstallerTest(GameTestCase):
         self.assertTrue(entry["Publisher"])
         self.assertEqual(entry["DisplayIcon"], target + ",0")
         self.assertEqual(entry["InstallLocation"], folder)
+        # Settings > Apps starts the uninstaller in the install's mode: for AllUsers it asks
+        # Windows for an administrator's rights when it has none, which Wine always grants.
+        uninstaller = f'"{folder}\\Uninstall.exe" /{mode}'
+        self.assertEqual(entry["UninstallString"], uninstaller)
+        self.assertEqual(entry["QuietUninstallString"], uninstaller + " /S")
 
         game = self.start_game(argv=[target], cwd=self.unix_path(working), env=NO_MENU_ENTRIES)
         game.wait_menu_with_font()
@@ -191,11 +187,12 @@ class InstallerTest(GameTestCase):
 
     def test_per_user_by_default(self):
         self.install_play_uninstall(
-            "per user", [], rf"C:\users\{self.user}\AppData\Local\Programs\Punching Game",
+            "per user", "CurrentUser",
+            rf"C:\users\{self.user}\AppData\Local\Programs\Punching Game",
             rf"C:\users\{self.user}\AppData\Roaming\Microsoft\Windows\Start Menu\Programs",
             "user.reg")
 
     def test_per_machine(self):
         self.install_play_uninstall(
-            "per machine", ["/AllUsers"], r"C:\Program Files\Punching Game",
+            "per machine", "AllUsers", r"C:\Program Files\Punching Game",
             r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs", "system.reg")

@@ -30,6 +30,21 @@ def check_resources(test, exe):
             test.assertIn((kind, name), found)
 
 
+def check_version(test, exe, original_filename):
+    """The version details that Properties > Details shows: the project's version, the game's
+    name, the file's own name and a description."""
+    test.assertIn((resources.VERSION, "1"), resources.listing(exe), "no version details")
+    file_version, product_version, strings = resources.version_info(exe)
+    expected = tuple(int(part) for part in VERSION.split(".")) + (0,)
+    test.assertEqual(file_version, expected)
+    test.assertEqual(product_version, expected)
+    test.assertEqual(strings.get("ProductName"), "Punching Game")
+    test.assertEqual(strings.get("FileVersion"), VERSION)
+    test.assertEqual(strings.get("ProductVersion"), VERSION)
+    test.assertEqual(strings.get("OriginalFilename"), original_filename)
+    test.assertTrue(strings.get("FileDescription"))
+
+
 class ResourcesTest(unittest.TestCase):
     def test_it_holds_an_icon_group_a_version_and_a_manifest(self):
         check_resources(self, EXE)
@@ -48,15 +63,7 @@ class ResourcesTest(unittest.TestCase):
                 self.assertLess(max(difference), 8, difference)
 
     def test_version_is_the_projects(self):
-        file_version, product_version, strings = resources.version_info(EXE)
-        expected = tuple(int(part) for part in VERSION.split(".")) + (0,)
-        self.assertEqual(file_version, expected)
-        self.assertEqual(product_version, expected)
-        self.assertEqual(strings.get("ProductName"), "Punching Game")
-        self.assertEqual(strings.get("FileVersion"), VERSION)
-        self.assertEqual(strings.get("ProductVersion"), VERSION)
-        self.assertEqual(strings.get("OriginalFilename"), "punching-game.exe")
-        self.assertTrue(strings.get("FileDescription"))
+        check_version(self, EXE, "punching-game.exe")
 
     def test_manifest(self):
         root = ElementTree.fromstring(resources.manifest(EXE))

@@ -1,0 +1,59 @@
+# Run by `cmake --install`: writes the files that name the folders installed to, for the prefix
+# being installed to (`cmake --install --prefix`, or the Debian package's /usr): the desktop
+# entry, whose command starts the game in the folder that holds its assets/, and the manual
+# pages, which name that folder. Set by the caller: PUNCHING_GAME_BINDIR, PUNCHING_GAME_DATADIR,
+# PUNCHING_GAME_DESKTOP_DIR, PUNCHING_GAME_MAN_DIR (each absolute or relative to the prefix);
+# PUNCHING_GAME_DESKTOP_TEMPLATE and PUNCHING_GAME_MAN_TEMPLATES (NAME.in each, written as NAME);
+# PUNCHING_GAME_STAGING, the folder they are written in first; PUNCHING_GAME_GZIP, when the
+# manual pages are installed compressed (Debian wants them so, without a timestamp).
+
+foreach(dir PUNCHING_GAME_BINDIR PUNCHING_GAME_DATADIR PUNCHING_GAME_DESKTOP_DIR
+    PUNCHING_GAME_MAN_DIR)
+  if(NOT IS_ABSOLUTE "${${dir}}")
+    set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
+  endif()
+endforeach()
+
+# Exec= takes a command line: a path with characters other than these goes in double quotes,
+# with " ` $ \ escaped, and % is doubled (a field code otherwise). Both keys are strings, in
+# which a backslash is written twice.
+set(exec "${PUNCHING_GAME_BINDIR}/punching-game")
+string(REPLACE "%" "%%" exec "${exec}")
+if(NOT exec MATCHES "^[A-Za-z0-9/._+%-]+$")
+  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
+  set(exec "\"${exec}\"")
+endif()
+string(REPLACE "\\" "\\\\" PUNCHING_GAME_DESKTOP_EXEC "${exec}")
+string(REPLACE "\\" "\\\\" PUNCHING_GAME_DESKTOP_PATH "${PUNCHING_GAME_DATADIR}")
+
+# In a manual page a folder is a macro's argument: one with a space or a tab goes in double
+# quotes, and a backslash is written \e, a double quote \(dq.
+function(_man_argument variable path)
+  string(REPLACE "\\" "\\e" path "${path}")
+  string(REPLACE "\"" "\\(dq" path "${path}")
+  if(path MATCHES "[ \t]")
+    set(path "\"${path}\"")
+  endif()
+  set(${variable} "${path}" PARENT_SCOPE)
+endfunction()
+_man_argument(PUNCHING_GAME_MAN_DATADIR "${PUNCHING_GAME_DATADIR}")
+_man_argument(PUNCHING_GAME_MAN_ASSETS "${PUNCHING_GAME_DATADIR}/assets/")
+
+# Writes the template `template` (NAME.in) as NAME into the staging folder, compressed if
+# `compress` and there is a gzip to do it, and installs it into `destination`.
+function(_install_for_prefix template destination compress)
+  cmake_path(GET template STEM LAST_ONLY name)
+  set(staged "${PUNCHING_GAME_STAGING}/${name}")
+  configure_file("${template}" "${staged}" @ONLY)
+  if(compress AND PUNCHING_GAME_GZIP)
+    execute_process(COMMAND "${PUNCHING_GAME_GZIP}" -9nc INPUT_FILE "${staged}"
+      OUTPUT_FILE "${staged}.gz" COMMAND_ERROR_IS_FATAL ANY)
+    set(staged "${staged}.gz")
+  endif()
+  file(INSTALL "${staged}" DESTINATION "${destination}")
+endfunction()
+
+_install_for_prefix("${PUNCHING_GAME_DESKTOP_TEMPLATE}" "${PUNCHING_GAME_DESKTOP_DIR}" FALSE)
+foreach(page IN LISTS PUNCHING_GAME_MAN_TEMPLATES)
+  _install_for_prefix("${page}" "${PUNCHING_GAME_MAN_DIR}" TRUE)
+endforeach()
