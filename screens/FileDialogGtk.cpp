@@ -4,6 +4,9 @@
 // file's path, exactly as the file system gave it, to the standard output it was started with and
 // exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
 // it exits 1.
+#include <X11/Xatom.h>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +38,51 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
 // Makes the dialog the game window's own: the window manager keeps it above the game, places it
 // over the game and shows both as one application. Without the game's window, or on a display
 // that is not X11's, the dialog stands alone.
+// The frame that the window manager has put around a window, on each side: left, right, top,
+// bottom. As the window manager says, else as the window that it has put the window into shows,
+// which is all that some (i3) tell; none without a window manager.
+std::array<long, 4> frameExtents(Display* x, Window window) {
+    std::array<long, 4> extents{};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* value = nullptr;
+    const bool said =
+        XGetWindowProperty(x, window, XInternAtom(x, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &value) == Success &&
+        type == XA_CARDINAL && format == 32 && count == extents.size();
+    if (said)
+        std::copy_n(reinterpret_cast<const long*>(value), extents.size(), extents.begin());
+    if (value != nullptr)
+        XFree(value);
+    if (said)
+        return extents;
+
+    Window root = None;
+    Window parent = None;
+    Window frame = window;
+    Window* children = nullptr;
+    unsigned childCount = 0;
+    while (XQueryTree(x, frame, &root, &parent, &children, &childCount) != 0) {
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes inner{};
+    XWindowAttributes outer{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    if (frame == window || XGetWindowAttributes(x, window, &inner) == 0 ||
+        XGetWindowAttributes(x, frame, &outer) == 0 ||
+        !XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child))
+        return extents;
+    return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
+}
+
 void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
@@ -43,8 +91,7 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     if (game == nullptr)
         return;
     // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
-    // so this is the dialog's size too. Centred on the game: not every window manager places a
-    // dialog over the window it belongs to by itself.
+    // so this is the dialog's size too.
     int gameLeft = 0;
     int gameTop = 0;
     int gameWidth = 0;
@@ -54,15 +101,23 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     GdkGeometry limits{};
     limits.max_width = gameWidth * DialogShareOfGame / 100;
     limits.max_height = gameHeight * DialogShareOfGame / 100;
-    gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
-    gtk_window_move(GTK_WINDOW(dialog), gameLeft + (gameWidth - limits.max_width) / 2,
-                    gameTop + (gameHeight - limits.max_height) / 2);
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(dialog), nullptr, &limits,
+        static_cast<GdkWindowHints>(GDK_HINT_MAX_SIZE | GDK_HINT_USER_POS));
+    // Centred on the game, frame on frame: not every window manager places a dialog over the
+    // window it belongs to by itself. A window manager puts the corner of the frame where the
+    // window's corner is asked for, and gives the dialog the game's frame: so the dialog's corner
+    // goes to the game frame's, moved by half the difference in size.
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
+    gtk_window_move(GTK_WINDOW(dialog),
+                    static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2),
+                    static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2));
 
     gtk_widget_realize(dialog);
     GdkWindow* own = gtk_widget_get_window(dialog);
     gdk_window_set_transient_for(own, game);
     // The game's application name and class, which docks and task bars group windows by.
-    Display* x = GDK_DISPLAY_XDISPLAY(display);
     XClassHint gameClass{};
     if (XGetClassHint(x, gameWindow, &gameClass) != 0) {
         XSetClassHint(x, GDK_WINDOW_XID(own), &gameClass);
