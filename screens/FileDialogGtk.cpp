@@ -35,9 +35,6 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
-// Makes the dialog the game window's own: the window manager keeps it above the game, places it
-// over the game and shows both as one application. Without the game's window, or on a display
-// that is not X11's, the dialog stands alone.
 // The frame that the window manager has put around a window, on each side: left, right, top,
 // bottom. As the window manager says, else as the window that it has put the window into shows,
 // which is all that some (i3) tell; none without a window manager.
@@ -83,13 +80,29 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
     return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
 }
 
-void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
+// A window manager that leaves modality to the program (i3, dwm) gives the game window the
+// keyboard when the player clicks it; the dialog then takes it back, as a dialog does on Windows.
+// Focus that only follows the pointer, with no window manager, stays where it goes.
+GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
+    const auto* event = static_cast<const XEvent*>(native);
+    if (event->type == FocusIn &&
+        (event->xfocus.mode == NotifyNormal || event->xfocus.mode == NotifyWhileGrabbed) &&
+        event->xfocus.detail != NotifyPointer && event->xfocus.detail != NotifyInferior)
+        gtk_window_present(GTK_WINDOW(dialog));
+    return GDK_FILTER_CONTINUE;
+}
+
+// Makes the dialog the game window's own: the window manager keeps it above the game, places it
+// over the game and shows both as one application, and the game window hands the keyboard on to
+// it. Gives the game window, for the caller to let go of once the dialog has closed; without the
+// game's window, or on a display that is not X11's, the dialog stands alone and this gives none.
+GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
-        return;
+        return nullptr;
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
-        return;
+        return nullptr;
     // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
     // so this is the dialog's size too.
     int gameLeft = 0;
@@ -101,9 +114,7 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     GdkGeometry limits{};
     limits.max_width = gameWidth * DialogShareOfGame / 100;
     limits.max_height = gameHeight * DialogShareOfGame / 100;
-    gtk_window_set_geometry_hints(
-        GTK_WINDOW(dialog), nullptr, &limits,
-        static_cast<GdkWindowHints>(GDK_HINT_MAX_SIZE | GDK_HINT_USER_POS));
+    gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
     // Centred on the game, frame on frame: not every window manager places a dialog over the
     // window it belongs to by itself. A window manager puts the corner of the frame where the
     // window's corner is asked for, and gives the dialog the game's frame: so the dialog's corner
@@ -124,7 +135,13 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
         XFree(gameClass.res_name);
         XFree(gameClass.res_class);
     }
-    g_object_unref(game);
+    // X's own focus events, which the filter sees: GDK would select those of the input
+    // extension instead.
+    XWindowAttributes selected{};
+    if (XGetWindowAttributes(x, gameWindow, &selected) != 0)
+        XSelectInput(x, gameWindow, selected.your_event_mask | FocusChangeMask);
+    gdk_window_add_filter(game, takeFocusBack, dialog);
+    return game;
 }
 
 void finishPendingEvents() {
@@ -174,11 +191,15 @@ int main(int argc, char** argv) {
     gtk_file_chooser_add_filter(chooser, all);
     gtk_file_chooser_set_filter(chooser, images);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    belongToGameWindow(dialog, gameWindow);
+    GdkWindow* owner = belongToGameWindow(dialog, gameWindow);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
         chosen = gtk_file_chooser_get_filename(chooser);
+    if (owner != nullptr) {
+        gdk_window_remove_filter(owner, takeFocusBack, dialog);
+        g_object_unref(owner);
+    }
 
     // The answer is complete once its channel closes, while the dialog is still on the screen:
     // the game stops turning away its players' input then, so that nothing they aim at the game
