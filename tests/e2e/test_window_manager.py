@@ -49,10 +49,12 @@ class WindowManager:
 
     def __init__(self, xvfb, home, env=None):
         self.xvfb = xvfb
-        # Its own runtime folder too, where some keep their sockets.
+        # A runtime folder of its own, where some keep their sockets; and not the session of
+        # whoever runs the tests.
         runtime = os.path.join(home, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        self.env = dict(os.environ, DISPLAY=xvfb.name, HOME=home, XDG_RUNTIME_DIR=runtime,
+        inherited = {k: v for k, v in os.environ.items() if k != "SESSION_MANAGER"}
+        self.env = dict(inherited, DISPLAY=xvfb.name, HOME=home, XDG_RUNTIME_DIR=runtime,
                         **(env or {}))
         self.process = subprocess.Popen(self.command, env=self.env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -168,7 +170,7 @@ class Mutter(SessionWindowManager):
     responding"."""
 
     name = "Mutter"
-    command = ["mutter", "--x11", "--replace", "--sm-disable"]
+    command = ["mutter", "--x11", "--replace"]
     settings = {"GSETTINGS_BACKEND": "memory"}
 
 
