@@ -18,9 +18,9 @@ namespace {
 
 #ifndef _WIN32
 // SFML writes _NET_WM_ICON only where the window manager lists it as supported, yet panels, docks,
-// task switchers and title bars read it under any window manager (i3, dwm, Xwayland's), and also
-// once another window manager has taken over. So the window always gets it, with the same pixels:
-// width, height, then each pixel as ARGB in a long of its own, as X hands 32-bit properties over.
+// task switchers and title bars read it under any window manager (i3, dwm, Weston's Xwayland) or
+// none. So the window always gets it, with the same pixels: width, height, then each pixel as
+// ARGB in a long of its own, as Xlib hands 32-bit properties over.
 void writeNetWmIcon(sf::WindowHandle window, const sf::Image& icon) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)

@@ -116,9 +116,10 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     limits.max_height = gameHeight * DialogShareOfGame / 100;
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
     // Centred on the game, frame on frame: not every window manager places a dialog over the
-    // window it belongs to by itself. A window manager puts the corner of the frame where the
-    // window's corner is asked for, and gives the dialog the game's frame: so the dialog's corner
-    // goes to the game frame's, moved by half the difference in size.
+    // window it belongs to by itself. A window manager puts the corner of a window's frame where
+    // the window's own corner is asked for, and the dialog's frame, which it can't know before it
+    // is shown, is taken to be the game's: so the dialog's corner goes to the game frame's,
+    // moved by half the difference in size.
     Display* x = GDK_DISPLAY_XDISPLAY(display);
     const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
     gtk_window_move(GTK_WINDOW(dialog),
