@@ -209,6 +209,21 @@ def frame_rect(game, window_id):
             top + geometry.height + frame_bottom)
 
 
+def settled_frame(game):
+    """The game's screen once two reads in a row agree: under a compositor one read can catch a
+    frame half shown."""
+    last = []
+
+    def settled():
+        frame = game.pixels()
+        if last and last[0].data == frame.data:
+            return frame
+        last[:] = [frame]
+        return None
+
+    return poll(settled, what="the screen to settle")
+
+
 def window_exists(xvfb, window_id):
     try:
         xvfb.x.create_resource_object("window", window_id).get_attributes()
@@ -255,7 +270,7 @@ class WindowManagerCases(IconCases):
         """A game on its character select screen, with player 1's dialog open and focused;
         gives the game, the screen's frame from before the dialog and the dialog's window ID."""
         game = self.open_select()
-        before = game.pixels()
+        before = settled_frame(game)
         game.click(*CHOOSE_P1)
         dialog = poll(lambda: self.dialog(game), what="the file dialog")
         poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
