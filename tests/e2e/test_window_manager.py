@@ -25,8 +25,6 @@ from e2e.paths import SOURCE
 from e2e.processes import child_of
 from e2e.waiting import TIMEOUT, poll
 
-# A window that does not answer is marked within a few seconds; twice that is waited here.
-UNANSWERED = 10.0
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0
 
