@@ -80,6 +80,53 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
     return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
 }
 
+// Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
+// what was last asked of the window manager.
+struct Placement {
+    Display* x = nullptr;
+    int centreX = 0;
+    int centreY = 0;
+    int cornerX = 0;
+    int cornerY = 0;
+    bool shown = false;
+    int moves = 0;
+};
+
+// How often the dialog moves by itself towards its place: window managers read a position asked
+// for at first as the frame's and later as the window's own (i3), so it may take two.
+constexpr int MostPlacementMoves = 3;
+
+// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, until it
+// is there; from then on it stays where the window manager or the player puts it.
+gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
+    auto& placement = *static_cast<Placement*>(data);
+    placement.shown = placement.shown || event->type == GDK_MAP;
+    if (!placement.shown || placement.moves >= MostPlacementMoves)
+        return FALSE;
+    const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    XWindowAttributes attributes{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    if (XGetWindowAttributes(placement.x, own, &attributes) == 0 ||
+        !XTranslateCoordinates(placement.x, own, attributes.root, 0, 0, &left, &top, &child))
+        return FALSE;
+    const auto [frameLeft, frameRight, frameTop, frameBottom] = frameExtents(placement.x, own);
+    const int offX = static_cast<int>(left + (attributes.width + frameRight - frameLeft) / 2) -
+                     placement.centreX;
+    const int offY = static_cast<int>(top + (attributes.height + frameBottom - frameTop) / 2) -
+                     placement.centreY;
+    if (std::abs(offX) <= 1 && std::abs(offY) <= 1) {
+        placement.moves = MostPlacementMoves;
+        return FALSE;
+    }
+    ++placement.moves;
+    placement.cornerX -= offX;
+    placement.cornerY -= offY;
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    return FALSE;
+}
+
 // A window manager that leaves modality to the program (i3, dwm) gives the game window the
 // keyboard when the player clicks it; the dialog then takes it back, as a dialog does on Windows.
 // Focus that only follows the pointer, with no window manager, stays where it goes.
@@ -96,15 +143,14 @@ GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
 // over the game and shows both as one application, and the game window hands the keyboard on to
 // it. Gives the game window, for the caller to let go of once the dialog has closed; without the
 // game's window, or on a display that is not X11's, the dialog stands alone and this gives none.
-GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
+GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
         return nullptr;
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
         return nullptr;
-    // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
-    // so this is the dialog's size too.
+    // Smaller than the game, which it would otherwise cover whole.
     int gameLeft = 0;
     int gameTop = 0;
     int gameWidth = 0;
@@ -117,14 +163,20 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
     // Centred on the game, frame on frame: not every window manager places a dialog over the
     // window it belongs to by itself. A window manager puts the corner of a window's frame where
-    // the window's own corner is asked for, and the dialog's frame, which it can't know before it
-    // is shown, is taken to be the game's: so the dialog's corner goes to the game frame's,
-    // moved by half the difference in size.
+    // the window's own corner is asked for; the dialog's frame and size, which it can't know
+    // before it is shown, are taken to be the game's and the largest it may have: so its corner
+    // goes to the game frame's, moved by half the difference in size. Once shown, where that
+    // guess was wrong, it moves to where it belongs.
     Display* x = GDK_DISPLAY_XDISPLAY(display);
     const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
-    gtk_window_move(GTK_WINDOW(dialog),
-                    static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2),
-                    static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2));
+    placement.x = x;
+    placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
+    placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
+    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2);
+    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2);
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
+    g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
 
     gtk_widget_realize(dialog);
     GdkWindow* own = gtk_widget_get_window(dialog);
@@ -192,7 +244,8 @@ int main(int argc, char** argv) {
     gtk_file_chooser_add_filter(chooser, all);
     gtk_file_chooser_set_filter(chooser, images);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    GdkWindow* owner = belongToGameWindow(dialog, gameWindow);
+    Placement placement;
+    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)

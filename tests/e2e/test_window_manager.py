@@ -307,6 +307,27 @@ class WindowManagerCases(IconCases):
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
+    def assert_centred_on_the_game(self, game, dialog):
+        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
+        and no larger."""
+        rects = {}
+
+        def centred():
+            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
+            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+            return max(abs((d_left + d_right) - (left + right)),
+                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
+
+        with self.subTest(check="centred on the game"):
+            try:
+                poll(centred, what="the dialog centred on the game")
+            except AssertionError:
+                self.fail(f"the dialog is not centred on the game: {rects}")
+        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+        with self.subTest(check="inside the game"):
+            self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                            and d_bottom <= bottom, rects)
+
     def titles(self):
         """Every title of every managed window, as the window manager shows it or as set."""
         return [self.wm.property(window, name) for window in self.wm.clients()
@@ -375,16 +396,7 @@ class WindowManagerCases(IconCases):
         self.assertEqual(self.wm.property(dialog, "WM_CLASS", Xatom.STRING),
                          self.wm.property(game_id, "WM_CLASS", Xatom.STRING))
 
-        # Over the game, frame centred on frame, and no larger.
-        left, top, right, bottom = frame_rect(game, game_id)
-        d_left, d_top, d_right, d_bottom = frame_rect(game, dialog)
-        rects = {"game": (left, top, right, bottom), "dialog": (d_left, d_top, d_right, d_bottom)}
-        with self.subTest(check="centred on the game"):
-            self.assertLessEqual(abs((d_left + d_right) - (left + right)) / 2, 2, rects)
-            self.assertLessEqual(abs((d_top + d_bottom) - (top + bottom)) / 2, 2, rects)
-        with self.subTest(check="inside the game"):
-            self.assertTrue(left <= d_left and d_right <= right and top <= d_top
-                            and d_bottom <= bottom, rects)
+        self.assert_centred_on_the_game(game, dialog)
 
         # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
         game.click(*CORNER)
@@ -393,6 +405,20 @@ class WindowManagerCases(IconCases):
         self.assertGreater(stacking.index(dialog), stacking.index(game_id))
         self.cancel(game, dialog)
         self.quit(game)
+
+    def test_over_a_game_made_large_the_dialog_is_centred_too(self):
+        # The dialog is then smaller than the largest it may be: its size is GTK's own choice.
+        game = self.open_select()
+        width, height = SCREEN[0] - 10, SCREEN[1] - 64
+        self.wm.wmctrl("-i", "-r", game.window.id, "-e", f"0,0,0,{width},{height}")
+        poll(lambda: game.geometry()[2] > SCREEN[0] - 100, what="the game to grow")
+        _, _, width, height = game.geometry()
+        # The screen is stretched over the window.
+        game.click(CHOOSE_P1[0] * width / 1000, CHOOSE_P1[1] * height / 700)
+        dialog = poll(lambda: self.dialog(game), what="the file dialog")
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        self.assert_centred_on_the_game(game, dialog)
+        self.cancel(game, dialog)
 
 
 class BareServerTest(IconCases, GameTestCase):
