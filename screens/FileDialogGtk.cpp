@@ -81,7 +81,7 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
 }
 
 // Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
-// what was last asked of the window manager.
+// what was last asked of the window manager, `offX` and `offY` how far off the dialog was then.
 struct Placement {
     Display* x = nullptr;
     int centreX = 0;
@@ -90,6 +90,8 @@ struct Placement {
     int cornerY = 0;
     bool shown = false;
     int moves = 0;
+    int offX = 0;
+    int offY = 0;
 };
 
 // How often the dialog moves by itself towards its place: window managers read a position asked
@@ -120,7 +122,12 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
         placement.moves = MostPlacementMoves;
         return FALSE;
     }
+    // Not moved yet since the last move was asked for.
+    if (placement.moves > 0 && offX == placement.offX && offY == placement.offY)
+        return FALSE;
     ++placement.moves;
+    placement.offX = offX;
+    placement.offY = offY;
     placement.cornerX -= offX;
     placement.cornerY -= offY;
     gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
