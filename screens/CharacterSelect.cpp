@@ -88,13 +88,14 @@ bool CharacterSelect::run(sf::RenderWindow& window, Fighter& player1, Fighter& p
     // While the picture dialog is open the window still answers its window manager, whose pings
     // are answered inside the event polling, and shows the screen as it was wherever it lost its
     // pixels. What the players aim at it meanwhile is dropped, as behind any modal dialog; a
-    // close request is kept for when the dialog has closed.
+    // close request ends the game at once, as on every screen, and the dialog with it.
     bool closeRequested = false;
     const auto keepAnswering = [&] {
         while (const std::optional event = window.pollEvent()) {
             if (event->is<sf::Event::Closed>())
                 closeRequested = true;
         }
+        return !closeRequested;
     };
     const auto repaint = [&] {
         draw(window);

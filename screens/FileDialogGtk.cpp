@@ -4,6 +4,9 @@
 // file's path, exactly as the file system gave it, to the standard output it was started with and
 // exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
 // it exits 1.
+#include <X11/Xatom.h>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,19 +35,129 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
+// The frame that the window manager has put around a window, on each side: left, right, top,
+// bottom. As the window manager says, else as the window that it has put the window into shows,
+// which is all that some (i3) tell; none without a window manager.
+std::array<long, 4> frameExtents(Display* x, Window window) {
+    std::array<long, 4> extents{};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* value = nullptr;
+    const bool said =
+        XGetWindowProperty(x, window, XInternAtom(x, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &value) == Success &&
+        type == XA_CARDINAL && format == 32 && count == extents.size();
+    if (said)
+        std::copy_n(reinterpret_cast<const long*>(value), extents.size(), extents.begin());
+    if (value != nullptr)
+        XFree(value);
+    if (said)
+        return extents;
+
+    Window root = None;
+    Window parent = None;
+    Window frame = window;
+    Window* children = nullptr;
+    unsigned childCount = 0;
+    while (XQueryTree(x, frame, &root, &parent, &children, &childCount) != 0) {
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes inner{};
+    XWindowAttributes outer{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    if (frame == window || XGetWindowAttributes(x, window, &inner) == 0 ||
+        XGetWindowAttributes(x, frame, &outer) == 0 ||
+        !XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child))
+        return extents;
+    return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
+}
+
+// Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
+// what was last asked of the window manager, `offX` and `offY` how far off the dialog was then.
+struct Placement {
+    Display* x = nullptr;
+    int centreX = 0;
+    int centreY = 0;
+    int cornerX = 0;
+    int cornerY = 0;
+    bool shown = false;
+    int moves = 0;
+    int offX = 0;
+    int offY = 0;
+};
+
+// How often the dialog moves by itself towards its place: window managers read a position asked
+// for at first as the frame's and later as the window's own (i3), so it may take two.
+constexpr int MostPlacementMoves = 3;
+
+// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, until it
+// is there; from then on it stays where the window manager or the player puts it.
+gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
+    auto& placement = *static_cast<Placement*>(data);
+    placement.shown = placement.shown || event->type == GDK_MAP;
+    if (!placement.shown || placement.moves >= MostPlacementMoves)
+        return FALSE;
+    const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    XWindowAttributes attributes{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    if (XGetWindowAttributes(placement.x, own, &attributes) == 0 ||
+        !XTranslateCoordinates(placement.x, own, attributes.root, 0, 0, &left, &top, &child))
+        return FALSE;
+    const auto [frameLeft, frameRight, frameTop, frameBottom] = frameExtents(placement.x, own);
+    const int offX = static_cast<int>(left + (attributes.width + frameRight - frameLeft) / 2) -
+                     placement.centreX;
+    const int offY = static_cast<int>(top + (attributes.height + frameBottom - frameTop) / 2) -
+                     placement.centreY;
+    if (std::abs(offX) <= 1 && std::abs(offY) <= 1) {
+        placement.moves = MostPlacementMoves;
+        return FALSE;
+    }
+    // Not moved yet since the last move was asked for.
+    if (placement.moves > 0 && offX == placement.offX && offY == placement.offY)
+        return FALSE;
+    ++placement.moves;
+    placement.offX = offX;
+    placement.offY = offY;
+    placement.cornerX -= offX;
+    placement.cornerY -= offY;
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    return FALSE;
+}
+
+// A window manager that leaves modality to the program (i3, dwm) gives the game window the
+// keyboard when the player clicks it; the dialog then takes it back, as a dialog does on Windows.
+// Focus that only follows the pointer, with no window manager, stays where it goes.
+GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
+    const auto* event = static_cast<const XEvent*>(native);
+    if (event->type == FocusIn &&
+        (event->xfocus.mode == NotifyNormal || event->xfocus.mode == NotifyWhileGrabbed) &&
+        event->xfocus.detail != NotifyPointer && event->xfocus.detail != NotifyInferior)
+        gtk_window_present(GTK_WINDOW(dialog));
+    return GDK_FILTER_CONTINUE;
+}
+
 // Makes the dialog the game window's own: the window manager keeps it above the game, places it
-// over the game and shows both as one application. Without the game's window, or on a display
-// that is not X11's, the dialog stands alone.
-void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
+// over the game and shows both as one application, and the game window hands the keyboard on to
+// it. Gives the game window, for the caller to let go of once the dialog has closed; without the
+// game's window, or on a display that is not X11's, the dialog stands alone and this gives none.
+GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
-        return;
+        return nullptr;
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
-        return;
-    // Smaller than the game, which it would otherwise cover whole: GTK's own choice is larger,
-    // so this is the dialog's size too. Centred on the game: not every window manager places a
-    // dialog over the window it belongs to by itself.
+        return nullptr;
+    // Smaller than the game, which it would otherwise cover whole.
     int gameLeft = 0;
     int gameTop = 0;
     int gameWidth = 0;
@@ -55,21 +168,40 @@ void belongToGameWindow(GtkWidget* dialog, Window gameWindow) {
     limits.max_width = gameWidth * DialogShareOfGame / 100;
     limits.max_height = gameHeight * DialogShareOfGame / 100;
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
-    gtk_window_move(GTK_WINDOW(dialog), gameLeft + (gameWidth - limits.max_width) / 2,
-                    gameTop + (gameHeight - limits.max_height) / 2);
+    // Centred on the game, frame on frame: not every window manager places a dialog over the
+    // window it belongs to by itself. A window manager puts the corner of a window's frame where
+    // the window's own corner is asked for; the dialog's frame and size, which it can't know
+    // before it is shown, are taken to be the game's and the largest it may have: so its corner
+    // goes to the game frame's, moved by half the difference in size. Once shown, where that
+    // guess was wrong, it moves to where it belongs.
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
+    placement.x = x;
+    placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
+    placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
+    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2);
+    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2);
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
+    g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
 
     gtk_widget_realize(dialog);
     GdkWindow* own = gtk_widget_get_window(dialog);
     gdk_window_set_transient_for(own, game);
     // The game's application name and class, which docks and task bars group windows by.
-    Display* x = GDK_DISPLAY_XDISPLAY(display);
     XClassHint gameClass{};
     if (XGetClassHint(x, gameWindow, &gameClass) != 0) {
         XSetClassHint(x, GDK_WINDOW_XID(own), &gameClass);
         XFree(gameClass.res_name);
         XFree(gameClass.res_class);
     }
-    g_object_unref(game);
+    // X's own focus events, which the filter sees: GDK would select those of the input
+    // extension instead.
+    XWindowAttributes selected{};
+    if (XGetWindowAttributes(x, gameWindow, &selected) != 0)
+        XSelectInput(x, gameWindow, selected.your_event_mask | FocusChangeMask);
+    gdk_window_add_filter(game, takeFocusBack, dialog);
+    return game;
 }
 
 void finishPendingEvents() {
@@ -119,11 +251,16 @@ int main(int argc, char** argv) {
     gtk_file_chooser_add_filter(chooser, all);
     gtk_file_chooser_set_filter(chooser, images);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
-    belongToGameWindow(dialog, gameWindow);
+    Placement placement;
+    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
         chosen = gtk_file_chooser_get_filename(chooser);
+    if (owner != nullptr) {
+        gdk_window_remove_filter(owner, takeFocusBack, dialog);
+        g_object_unref(owner);
+    }
 
     // The answer is complete once its channel closes, while the dialog is still on the screen:
     // the game stops turning away its players' input then, so that nothing they aim at the game

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -67,8 +68,10 @@ private:
 };
 
 // Everything the dialog wrote, once it has exited. The pipe's end alone would not tell: a process
-// that the dialog started may hold the pipe open long after the dialog is gone.
-std::string readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
+// that the dialog started may hold the pipe open long after the dialog is gone. Nothing when the
+// game is to close before the dialog has answered: the dialog is left running for the caller to
+// end.
+std::optional<std::string> readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
     // By system call: the C library's wrapper is recent, and lacks C linkage in some releases.
     // Without the descriptor, the pipe's end has to do.
     const int exitNotice = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
@@ -79,6 +82,7 @@ std::string readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
     std::string bytes;
     char buffer[4096];
     bool exited = false;
+    bool closing = false;
     while (true) {
         if (!exited) {
             const int ready = poll(watched, 3, WaitSliceMilliseconds);
@@ -87,8 +91,10 @@ std::string readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
             // The window is served only while the dialog has not answered yet: what comes for
             // the window after the answer is the game's to take once it goes on.
             if (ready <= 0 || (watched[0].revents == 0 && watched[1].revents == 0)) {
-                if (owner.keepAnswering)
-                    owner.keepAnswering();
+                if (owner.keepAnswering && !owner.keepAnswering()) {
+                    closing = true;
+                    break;
+                }
                 if (exposure.exposed() && owner.repaint)
                     owner.repaint();
                 continue;
@@ -107,6 +113,8 @@ std::string readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
     }
     if (exitNotice >= 0)
         close(exitNotice);
+    if (closing)
+        return std::nullopt;
     return bytes;
 }
 
@@ -155,10 +163,14 @@ std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     }
 
     // Modal: the game waits here until the player has closed the dialog, serving its window
-    // meanwhile.
-    const std::string chosen = readUntilExit(output[0], child, owner);
+    // meanwhile. A game that is to close takes the dialog with it, whatever the player has
+    // half picked in it: killed, it can neither hold on nor answer, and its windows go with its
+    // connection to the X server.
+    const std::optional<std::string> chosen = readUntilExit(output[0], child, owner);
     close(output[0]);
-    if (!exitedCleanly(child))
+    if (!chosen)
+        kill(child, SIGKILL);
+    if (!exitedCleanly(child) || !chosen)
         return {};
-    return std::filesystem::path(chosen);
+    return std::filesystem::path(*chosen);
 }

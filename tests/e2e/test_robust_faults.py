@@ -197,9 +197,8 @@ class WindowFaultTest(GameTestCase):
             game.to_character_select()
             game.click(*CHOOSE_P1)
             game.dialog.wait()
+            # The dialog goes with the game.
             game.close()
-            # The close request waits in the queue until the dialog is done with.
-            game.key("Escape")
 
         ways = {
             "menu": lambda game: (open_menu(game), game.close()),

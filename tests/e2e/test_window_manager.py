@@ -1,9 +1,11 @@
-"""The game under real window managers, Openbox and xfwm4, while the picture dialog is open: the
-game keeps answering its window manager, the dialog belongs to the game window, and what the
-players aim at the game meanwhile is dropped. And the window's icon, which SFML sets only where a
-window manager supports it.
+"""The game under real window managers, Openbox, xfwm4, Mutter and i3, while the picture dialog
+is open: the game keeps answering its window manager, the dialog belongs to the game window,
+centred on it, what the players aim at the game meanwhile is dropped, and a close request ends
+the game at once. And the window's icon, which SFML sets only where a window manager lists it as
+supported: under each of them and on a bare X server.
 
-Both ping a window that they have asked to close and offer to end one that does not answer.
+Openbox, xfwm4 and Mutter ping a window that they have asked to close and offer to end one that
+does not answer.
 """
 
 import glob
@@ -11,17 +13,20 @@ import os
 import subprocess
 import time
 
+import Xlib.error
 from PIL import Image
 from Xlib import X, Xatom
 
+from e2e.display import SCREEN
 from e2e.frames import wait_for_frame
 from e2e.harness import GameTestCase
 from e2e.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
 from e2e.paths import SOURCE
+from e2e.processes import child_of
 from e2e.waiting import TIMEOUT, poll
 
-# A window that does not answer is marked within a few seconds; twice that is waited here.
-UNANSWERED = 10.0
+# A close request ends the game within this many seconds, on every screen.
+CLOSE_TIME = 2.0
 
 
 def stop_process(process):
@@ -42,7 +47,13 @@ class WindowManager:
 
     def __init__(self, xvfb, home, env=None):
         self.xvfb = xvfb
-        self.env = dict(os.environ, DISPLAY=xvfb.name, HOME=home, **(env or {}))
+        # A runtime folder of its own, where some keep their sockets; and not the session of
+        # whoever runs the tests.
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        inherited = {k: v for k, v in os.environ.items() if k != "SESSION_MANAGER"}
+        self.env = dict(inherited, DISPLAY=xvfb.name, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        **(env or {}))
         self.process = subprocess.Popen(self.command, env=self.env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A program started earlier would not know which protocols the window manager supports.
@@ -63,8 +74,12 @@ class WindowManager:
         return list(value.value) if value else []
 
     def property(self, window_id, name, kind=X.AnyPropertyType):
+        """A window's property; None where it has none, or the window is gone."""
         window = self.xvfb.x.create_resource_object("window", window_id)
-        value = window.get_full_property(self.atom(name), kind)
+        try:
+            value = window.get_full_property(self.atom(name), kind)
+        except Xlib.error.BadWindow:
+            return None
         return value.value if value else None
 
     def wmctrl(self, *args):
@@ -84,14 +99,12 @@ class Openbox(WindowManager):
     command = ["openbox", "--sm-disable"]
 
 
-class Xfwm4(WindowManager):
-    """Xfce's, with its compositor. It reads its settings from xfconf's daemon over a session
-    bus, here both of the test's own. A window that does not answer a ping after a close
-    request gets a prompt offering to end it ("This window might be busy and is not
-    responding")."""
+class SessionWindowManager(WindowManager):
+    """A window manager that reads its settings over a session bus, here one of the test's own,
+    with whatever serves them started beside it (`start_services`)."""
 
-    name = "xfwm4"
-    command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+    # Set for the window manager, over the bus's address.
+    settings = {}
 
     def __init__(self, xvfb, home):
         self.helpers = []
@@ -100,15 +113,18 @@ class Xfwm4(WindowManager):
                                     home, stdout=subprocess.PIPE)
             with bus.stdout:
                 address = bus.stdout.readline().decode().strip()
-            # Started here rather than by the bus, which would leave it to no parent when it
-            # goes; and without the accessibility bridge, which would start a bus of its own.
-            env = {"DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1"}
-            self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
-            poll(lambda: self.xfconf_ready(env), what="xfconf's daemon to start")
+            # Services are started here rather than by the bus, which would leave them to no
+            # parent when it goes; and without the accessibility bridge, which would start a bus
+            # of its own.
+            env = {"DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1", **self.settings}
+            self.start_services(home, env)
             super().__init__(xvfb, home, env)
         except BaseException:
             self.stop()
             raise
+
+    def start_services(self, home, env):
+        """Starts what serves the window manager's settings on the bus `env` names."""
 
     def start_helper(self, command, home, env=None, stdout=subprocess.DEVNULL):
         process = subprocess.Popen(command, env=dict(os.environ, HOME=home, **(env or {})),
@@ -116,6 +132,25 @@ class Xfwm4(WindowManager):
                                    stderr=subprocess.DEVNULL)
         self.helpers.append(process)
         return process
+
+    def stop(self):
+        if getattr(self, "process", None) is not None:
+            super().stop()
+        for process in reversed(self.helpers):
+            stop_process(process)
+
+
+class Xfwm4(SessionWindowManager):
+    """Xfce's, with its compositor. It reads its settings from xfconf's daemon. A window that
+    does not answer a ping after a close request gets a prompt offering to end it ("This window
+    might be busy and is not responding")."""
+
+    name = "xfwm4"
+    command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+
+    def start_services(self, home, env):
+        self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
+        poll(lambda: self.xfconf_ready(env), what="xfconf's daemon to start")
 
     @staticmethod
     def xfconf_ready(env):
@@ -125,28 +160,101 @@ class Xfwm4(WindowManager):
             env=dict(os.environ, **env), capture_output=True, timeout=TIMEOUT)
         return b"boolean true" in answer.stdout
 
-    def stop(self):
-        if getattr(self, "process", None) is not None:
-            super().stop()
-        for process in reversed(self.helpers):
-            stop_process(process)
+
+class Mutter(SessionWindowManager):
+    """GNOME's, as an X11 window and compositing manager, drawing through Mesa's software GL.
+    Its settings come from their defaults, held in memory. A window that does not answer a ping
+    after a close request gets a prompt (zenity's) offering to end it: "“Punching Game” is not
+    responding"."""
+
+    name = "Mutter"
+    command = ["mutter", "--x11", "--replace"]
+    settings = {"GSETTINGS_BACKEND": "memory"}
+
+
+class I3(WindowManager):
+    """The tiling window manager, with a configuration of the test's own: no bar, and every
+    window floating at its own size, so that the game's 1000 x 700 window keeps its layout's
+    pixels. It marks no window that does not answer, and asks nothing."""
+
+    name = "i3"
+    CONFIG = "# i3 config file (v4)\nfont pango:monospace 8\nfor_window [all] floating enable\n"
+
+    def __init__(self, xvfb, home):
+        config = os.path.join(home, "i3-config")
+        with open(config, "w") as f:
+            f.write(self.CONFIG)
+        self.command = ["i3", "-c", config]
+        super().__init__(xvfb, home)
 
 
 def frame_rect(game, window_id):
     """A managed window's rectangle on the screen, its frame included: (left, top, right,
-    bottom)."""
+    bottom). The frame is the one the window manager names (_NET_FRAME_EXTENTS), else the window
+    it has put the window into, which is all that i3 shows."""
     x = game.xvfb.x
+    root = x.screen().root
     window = x.create_resource_object("window", window_id)
-    geometry = window.get_geometry()
-    origin = window.translate_coords(x.screen().root, 0, 0)
-    left, top = -origin.x, -origin.y
     extents = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    if extents is None:
+        while window.query_tree().parent.id != root.id:
+            window = window.query_tree().parent
+    geometry = window.get_geometry()
+    origin = window.translate_coords(root, 0, 0)
+    left, top = -origin.x, -origin.y
     frame_left, frame_right, frame_top, frame_bottom = extents.value if extents else (0,) * 4
     return (left - frame_left, top - frame_top, left + geometry.width + frame_right,
             top + geometry.height + frame_bottom)
 
 
-class WindowManagerCases:
+def settled_frame(game):
+    """The game's screen once two reads in a row agree: under a compositor one read can catch a
+    frame half shown."""
+    last = []
+
+    def settled():
+        frame = game.pixels()
+        if last and last[0].data == frame.data:
+            return frame
+        last[:] = [frame]
+        return None
+
+    return poll(settled, what="the screen to settle")
+
+
+def window_exists(xvfb, window_id):
+    try:
+        xvfb.x.create_resource_object("window", window_id).get_attributes()
+        return True
+    except Xlib.error.BadWindow:
+        return False
+
+
+class IconCases:
+    """For a GameTestCase: the game window's icon."""
+
+    def test_the_window_shows_the_games_icon(self):
+        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
+            expected = list(icon.size) + [a << 24 | r << 16 | g << 8 | b
+                                          for r, g, b, a in icon.convert("RGBA").getdata()]
+        game = self.start_game()
+        # Openbox puts an icon of its own on a window that has none when it takes the window on.
+        last = []
+        net_wm_icon = self.xvfb.x.intern_atom("_NET_WM_ICON")
+
+        def icon():
+            value = game.window.get_full_property(net_wm_icon, Xatom.CARDINAL)
+            last[:] = list(value.value[:2]) if value else []
+            return value is not None and list(value.value) == expected
+
+        try:
+            poll(icon, what="the game's icon")
+        except AssertionError:
+            raise AssertionError(f"the window's icon is not the game's; last seen {last} "
+                                 "(width, height)") from None
+
+
+class WindowManagerCases(IconCases):
     """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
 
     window_manager = None
@@ -160,7 +268,7 @@ class WindowManagerCases:
         """A game on its character select screen, with player 1's dialog open and focused;
         gives the game, the screen's frame from before the dialog and the dialog's window ID."""
         game = self.open_select()
-        before = game.pixels()
+        before = settled_frame(game)
         game.click(*CHOOSE_P1)
         dialog = poll(lambda: self.dialog(game), what="the file dialog")
         poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
@@ -199,39 +307,74 @@ class WindowManagerCases:
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
 
+    def assert_centred_on_the_game(self, game, dialog):
+        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
+        and no larger."""
+        rects = {}
+
+        def centred():
+            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
+            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+            return max(abs((d_left + d_right) - (left + right)),
+                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
+
+        with self.subTest(check="centred on the game"):
+            try:
+                poll(centred, what="the dialog centred on the game")
+            except AssertionError:
+                self.fail(f"the dialog is not centred on the game: {rects}")
+        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+        with self.subTest(check="inside the game"):
+            self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                            and d_bottom <= bottom, rects)
+
     def titles(self):
         """Every title of every managed window, as the window manager shows it or as set."""
         return [self.wm.property(window, name) for window in self.wm.clients()
                 for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
 
-    def test_a_close_request_while_the_dialog_is_open_is_answered_and_ends_the_game_after_it(self):
+    def test_a_close_request_while_the_dialog_is_open_ends_the_game_and_the_dialog_at_once(self):
         game, _, dialog = self.select_with_dialog()
+        dialog_process = child_of(game.process.pid)
+        asked = time.monotonic()
         self.wm.wmctrl("-i", "-c", game.window.id)
-        # Neither a mark in a title nor a prompt to end the game may come.
-        deadline = time.monotonic() + UNANSWERED
-        while time.monotonic() < deadline:
+        # Neither a mark in a title nor a prompt to end the game may come first.
+        while game.running() and time.monotonic() < asked + CLOSE_TIME:
             titles = [t.decode(errors="replace") if isinstance(t, bytes) else str(t)
                       for t in self.titles() if t]
             self.assertFalse([t for t in titles if "Not Responding" in t], titles)
-            self.assertEqual(sorted(self.wm.clients()), sorted([game.window.id, dialog]))
-            time.sleep(0.2)
-        self.assertTrue(game.running())
-        self.cancel(game, dialog)
+            self.assertLessEqual(set(self.wm.clients()), {game.window.id, dialog})
+            time.sleep(0.05)
+        self.assertFalse(game.running(), f"the game still runs {CLOSE_TIME:.0f} s after the "
+                         "close request")
         self.assertEqual(game.wait_exit(), 0)
+        # Ended and reaped by the game before it exited, its windows gone with it.
+        self.assertFalse(os.path.exists(f"/proc/{dialog_process}"), "the dialog's process is left")
+        poll(lambda: not window_exists(self.xvfb, dialog), what="the dialog's window to go")
 
     def test_input_aimed_at_the_game_while_the_dialog_is_open_is_dropped(self):
         game, before, dialog = self.select_with_dialog()
-        # The dialog lies over the game: moved off "FIGHT!", it uncovers the screen as it was.
-        _, _, _, bottom = frame_rect(game, game.window.id)
-        self.wm.wmctrl("-i", "-r", dialog, "-e", f"0,0,{bottom + 20},-1,-1")
-        poll(lambda: frame_rect(game, dialog)[1] > bottom, what="the dialog to move")
+        # The dialog lies over the game: made as small as it goes and moved into the screen's
+        # corner, where Mutter too lets it be, off "FIGHT!", it uncovers the screen as it was.
+        hints = self.xvfb.x.create_resource_object("window", dialog).get_wm_normal_hints()
+        width, height = hints.min_width, hints.min_height
+        self.wm.wmctrl("-i", "-r", dialog, "-e",
+                       f"0,{SCREEN[0] - width - 50},{SCREEN[1] - height - 50},{width},{height}")
+        game_left, game_top, _, _ = game.geometry()
+        fight_x, fight_y = game_left + FIGHT[0], game_top + FIGHT[1]
+
+        def uncovered():
+            left, top, right, bottom = frame_rect(game, dialog)
+            return not (left <= fight_x < right and top <= fight_y < bottom)
+
+        poll(uncovered, what="the dialog to move off FIGHT!")
         with self.subTest(check="the uncovered screen is painted again"):
             wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), CORNER: before(*CORNER)})
 
         game.click(*FIGHT)
-        game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
-        self.xvfb.x.sync()
-        game.key("Escape")
+        # Sent to the game's window itself: a window manager that lets the game have the
+        # keyboard for a moment (i3) sees the dialog take it back.
+        game.xdotool("key", "--window", game.window.id, "Escape")
         self.cancel(game, dialog)
 
         # Still the character select screen, pixel for pixel, once the pointer is back where it
@@ -253,12 +396,7 @@ class WindowManagerCases:
         self.assertEqual(self.wm.property(dialog, "WM_CLASS", Xatom.STRING),
                          self.wm.property(game_id, "WM_CLASS", Xatom.STRING))
 
-        # Over the game, and no larger.
-        left, top, right, bottom = frame_rect(game, game_id)
-        d_left, d_top, d_right, d_bottom = frame_rect(game, dialog)
-        self.assertTrue(left <= d_left and d_right <= right and top <= d_top
-                        and d_bottom <= bottom, (frame_rect(game, game_id),
-                                                 frame_rect(game, dialog)))
+        self.assert_centred_on_the_game(game, dialog)
 
         # A click on the game, beside the dialog, leaves the dialog above it, with the keyboard.
         game.click(*CORNER)
@@ -268,24 +406,23 @@ class WindowManagerCases:
         self.cancel(game, dialog)
         self.quit(game)
 
-    def test_the_window_shows_the_games_icon(self):
-        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
-            expected = list(icon.size) + [a << 24 | r << 16 | g << 8 | b
-                                          for r, g, b, a in icon.convert("RGBA").getdata()]
-        game = self.start_game()
-        # Openbox puts an icon of its own on a window that has none when it takes the window on.
-        last = []
+    def test_over_a_game_made_large_the_dialog_is_centred_too(self):
+        # The dialog is then smaller than the largest it may be: its size is GTK's own choice.
+        game = self.open_select()
+        width, height = SCREEN[0] - 10, SCREEN[1] - 64
+        self.wm.wmctrl("-i", "-r", game.window.id, "-e", f"0,0,0,{width},{height}")
+        poll(lambda: game.geometry()[2] > SCREEN[0] - 100, what="the game to grow")
+        _, _, width, height = game.geometry()
+        # The screen is stretched over the window.
+        game.click(CHOOSE_P1[0] * width / 1000, CHOOSE_P1[1] * height / 700)
+        dialog = poll(lambda: self.dialog(game), what="the file dialog")
+        poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+        self.assert_centred_on_the_game(game, dialog)
+        self.cancel(game, dialog)
 
-        def icon():
-            value = self.wm.property(game.window.id, "_NET_WM_ICON", Xatom.CARDINAL)
-            last[:] = list(value[:2]) if value else []
-            return value is not None and list(value) == expected
 
-        try:
-            poll(icon, what="the game's icon")
-        except AssertionError:
-            raise AssertionError(f"the window's icon is not the game's; last seen {last} "
-                                 "(width, height)") from None
+class BareServerTest(IconCases, GameTestCase):
+    """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
 
 class OpenboxTest(WindowManagerCases, GameTestCase):
@@ -294,3 +431,11 @@ class OpenboxTest(WindowManagerCases, GameTestCase):
 
 class Xfwm4Test(WindowManagerCases, GameTestCase):
     window_manager = Xfwm4
+
+
+class MutterTest(WindowManagerCases, GameTestCase):
+    window_manager = Mutter
+
+
+class I3Test(WindowManagerCases, GameTestCase):
+    window_manager = I3
