@@ -15,6 +15,8 @@ class Launcher(abc.ABC):
     # Whether the game's process takes a whole address space up front, so that a limit on it
     # leaves the game no room of its own.
     reserves_address_space = False
+    # How many times slower than natively the game draws its frames (e2e/waiting.py).
+    slowdown = 1.0
 
     @abc.abstractmethod
     def command(self, argv):
@@ -39,3 +41,26 @@ class NativeLauncher(Launcher):
 
     def dialog(self, game):
         return GtkDialog(game)
+
+
+class EmulatedLauncher(NativeLauncher):
+    """Starts a Linux build for another processor (the arm64 build) under the emulator that
+    PUNCHING_GAME_EMULATOR names (qemu-user). The game starts its file dialog itself: the kernel
+    must hand that program to qemu too (binfmt_misc), or the dialog never opens."""
+
+    # The fight draws 6 to 9 frames a second under qemu here, against 60 natively.
+    slowdown = 4.0
+
+    def __init__(self, emulator, binfmt_entry="/proc/sys/fs/binfmt_misc/qemu-aarch64"):
+        self.emulator = emulator
+        try:
+            with open(binfmt_entry, encoding="ascii") as f:
+                registered = f.readline().strip() == "enabled"
+        except OSError:
+            registered = False
+        if not registered:
+            raise RuntimeError(f"{binfmt_entry} is not enabled: the kernel would not start the "
+                               "game's arm64 file dialog (update-binfmts --enable qemu-aarch64)")
+
+    def command(self, argv):
+        return [self.emulator, *argv]

@@ -12,7 +12,7 @@ from e2e.layout import (MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, POINTER
 from e2e.waiting import TIMEOUT
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
-PLATFORMS = ("linux", "windows")
+PLATFORMS = ("linux", "windows", "arm64")
 
 # A pixel of each button clear of its label.
 LOCAL_FIGHT = (355, 285)
