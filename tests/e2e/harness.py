@@ -6,7 +6,7 @@ by PID on every path.
 
 The case's launcher (e2e/launchers.py) starts the game: the Linux build as it is, with
 PUNCHING_GAME_WINE set the Windows build under Wine in a Wine prefix of its own (e2e/wine.py),
-stopped by its own wineserver, or with PUNCHING_GAME_EMULATOR set the arm64 build under qemu.
+stopped by its own wineserver, or with PUNCHING_GAME_BINFMT_ENTRY set the arm64 build under qemu.
 The launcher also names the driver of the game's file dialog.
 """
 
@@ -28,7 +28,7 @@ from e2e.launchers import EmulatedLauncher, NativeLauncher
 from e2e.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
                         MENU_LOCAL_FIGHT_BOX, POINTER_REST, RED, SELECT_BACKGROUND, TITLE,
                         TORSO_ROW)
-from e2e.paths import EMULATOR, EXE, SOURCE
+from e2e.paths import BINFMT_ENTRY, EXE, SOURCE
 from e2e.waiting import TIMEOUT, poll
 
 
@@ -265,8 +265,8 @@ def case_launcher():
     """The launcher of this run's build: under Wine or an emulator when the run names one."""
     if wine.WINE:
         return wine.WineLauncher()
-    if EMULATOR:
-        return EmulatedLauncher(EMULATOR)
+    if BINFMT_ENTRY:
+        return EmulatedLauncher(BINFMT_ENTRY)
     return NativeLauncher()
 
 

@@ -2,6 +2,7 @@
 launcher of the Linux build. The Windows build's, under Wine, is in e2e/wine.py."""
 
 import abc
+import os
 
 from e2e.dialogs import GtkDialog
 
@@ -44,23 +45,21 @@ class NativeLauncher(Launcher):
 
 
 class EmulatedLauncher(NativeLauncher):
-    """Starts a Linux build for another processor (the arm64 build) under the emulator that
-    PUNCHING_GAME_EMULATOR names (qemu-user). The game starts its file dialog itself: the kernel
-    must hand that program to qemu too (binfmt_misc), or the dialog never opens."""
+    """Starts a Linux build for another processor (the arm64 build) as a player starts it, which
+    the kernel hands to qemu-user (binfmt_misc): so do the programs the game starts itself (its
+    file dialog) and the portable archive's shell launcher. Without that registration the
+    dialog would never open, and nothing would say why: it is checked first."""
 
     # The fight draws 6 to 9 frames a second under qemu here, against 60 natively.
     slowdown = 4.0
 
-    def __init__(self, emulator, binfmt_entry="/proc/sys/fs/binfmt_misc/qemu-aarch64"):
-        self.emulator = emulator
+    def __init__(self, binfmt_entry):
         try:
             with open(binfmt_entry, encoding="ascii") as f:
                 registered = f.readline().strip() == "enabled"
         except OSError:
             registered = False
         if not registered:
-            raise RuntimeError(f"{binfmt_entry} is not enabled: the kernel would not start the "
-                               "game's arm64 file dialog (update-binfmts --enable qemu-aarch64)")
-
-    def command(self, argv):
-        return [self.emulator, *argv]
+            raise RuntimeError(f"{binfmt_entry} is not enabled: the kernel does not start the "
+                               "build's programs under qemu (update-binfmts --enable "
+                               f"{os.path.basename(binfmt_entry)})")

@@ -11,6 +11,11 @@ TIMEOUT = 20.0
 slowdown = 1.0
 
 
+def deadline_in(timeout=TIMEOUT):
+    """The time.monotonic() by which a wait of `timeout` seconds that polls itself gives up."""
+    return time.monotonic() + timeout * slowdown
+
+
 def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
     """Returns the first truthy value of predicate(), or fails after timeout seconds."""
     timeout *= slowdown
