@@ -143,6 +143,20 @@ arm64_unavailable() {
 binfmt_mounted() { [ -e /proc/sys/fs/binfmt_misc/register ]; }
 qemu_registered() { grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null; }
 
+# Debian 12's qemu-user-static registers through binfmt-support; Debian 13's leaves a systemd
+# binfmt.d entry only, in the kernel's own format, which systemd reads at boot where it runs.
+register_qemu() {
+  local entry=/usr/lib/binfmt.d/qemu-aarch64.conf
+  binfmt_mounted || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  if [ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]; then
+    echo 1 >/proc/sys/fs/binfmt_misc/qemu-aarch64 # registered, but switched off
+  elif update-binfmts --display qemu-aarch64 >/dev/null 2>&1; then
+    update-binfmts --enable qemu-aarch64
+  elif [ -f "$entry" ]; then
+    grep -v '^#' "$entry" >/proc/sys/fs/binfmt_misc/register
+  fi
+}
+
 # qemu registered with the kernel for arm64 programs, the arm64 architecture in dpkg and the
 # group's packages. qemu comes first: the arm64 libraries' own set-up runs arm64 programs (GTK's
 # and GDK-Pixbuf's module caches). The registration is the kernel's, lost at each boot, so it is
@@ -151,11 +165,10 @@ ensure_arm64() {
   ensure_tools qemu
   if ! qemu_registered; then
     if [ "$(id -u)" != 0 ]; then
-      say "The arm64 build plays under qemu, which the kernel does not start arm64 programs with; as root, run: mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc; update-binfmts --enable qemu-aarch64"
+      say "The arm64 build plays under qemu, which the kernel does not start arm64 programs with; as root, mount binfmt_misc on /proc/sys/fs/binfmt_misc and run update-binfmts --enable qemu-aarch64 (Debian 12) or write /usr/lib/binfmt.d/qemu-aarch64.conf into its register (Debian 13)"
       exit 1
     fi
-    binfmt_mounted || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
-    update-binfmts --enable qemu-aarch64
+    register_qemu
     qemu_registered || { say "qemu could not be registered for arm64 programs."; exit 1; }
   fi
   if ! dpkg --print-foreign-architectures | grep -qx "$ARM64"; then
