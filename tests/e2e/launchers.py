@@ -2,7 +2,6 @@
 launcher of the Linux build. The Windows build's, under Wine, is in e2e/wine.py."""
 
 import abc
-import os
 
 from e2e.dialogs import GtkDialog
 
@@ -61,5 +60,5 @@ class EmulatedLauncher(NativeLauncher):
             registered = False
         if not registered:
             raise RuntimeError(f"{binfmt_entry} is not enabled: the kernel does not start the "
-                               "build's programs under qemu (update-binfmts --enable "
-                               f"{os.path.basename(binfmt_entry)})")
+                               "build's programs under qemu (as root, bash scripts/test.sh "
+                               "registers it)")
