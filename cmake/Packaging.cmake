@@ -31,8 +31,12 @@ string(TOLOWER "${CMAKE_SYSTEM_NAME}" _system)
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" _processor)
 if(_processor MATCHES "^(amd64|x64)$")
   set(_processor x86_64)
+elseif(_processor STREQUAL "arm64")
+  set(_processor aarch64)
 endif()
 set(CPACK_PACKAGE_FILE_NAME "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${_system}-${_processor}")
+# For packages.txt, which records each package with the processor it is built for.
+set(CPACK_PUNCHING_GAME_PROCESSOR ${_processor})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -41,6 +45,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Debian architecture of the machine the game is built for: CPack would take the build
+# machine's, and label a cross build's binaries with it.
+if(_processor STREQUAL "x86_64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+elseif(_processor STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 # SFML opens the OpenGL library at run time, so dpkg-shlibdeps cannot see it in the binaries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the packages for players into dist/: the Debian package, the portable Linux archive, and
-# the Windows zip and installer (cross-built with MinGW-w64, the installer made with NSIS).
+# Builds the packages for players into dist/: the Debian package and the portable Linux archive,
+# for amd64 and (cross-built, where the machine can have the arm64 build) for arm64, and the
+# Windows zip and installer (cross-built with MinGW-w64, the installer made with NSIS).
 # Then it checks that they are reproducible: it builds them once more from a fresh clone of the
 # same commit in a folder on another file system (a tmpfs where there is one with room) and
 # compares the two runs' checksums.
@@ -23,6 +24,13 @@ done
 into=$(realpath -m -- "$into")
 
 ensure_tools play package windows
+presets=(package windows-release)
+if no_arm64=$(arm64_unavailable); then
+  say "Not building the arm64 packages: $no_arm64."
+else
+  ensure_arm64
+  presets+=(arm64-package)
+fi
 cd "$CHECKOUT"
 # Every date in the packages is the last commit's, also the one that stripping writes into the
 # Windows executable's header; the package presets keep the checkout's and the build folder's
@@ -34,7 +42,7 @@ umask 022
 mkdir -p "$into"
 # CPack records each package it writes in packages.txt (cmake/packaging/RecordPackages.cmake).
 rm -f "$into/packages.txt"
-for preset in package windows-release; do
+for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
   # fakeroot: the archives' members belong to root whoever builds them.
@@ -42,7 +50,7 @@ for preset in package windows-release; do
 done
 rm -rf "$into/_CPack_Packages"
 
-mapfile -t packages < <(cut -d ' ' -f 2- "$into/packages.txt")
+mapfile -t packages < <(cut -d ' ' -f 3- "$into/packages.txt")
 (cd "$into" && ls -l "${packages[@]}" && sha256sum "${packages[@]}")
 
 [ "$check" = 1 ] || exit 0
@@ -53,7 +61,7 @@ fi
 # the two builds are made on different ones: the second goes to the first of the temporary
 # folders on another file system than the checkout's that has room for a build like the first.
 here=$(stat -f -c %T "$CHECKOUT")
-needed=$(du -sk build/package build/windows-release "$into" | awk '{ kib += $1 } END { print kib }')
+needed=$(du -sk "${presets[@]/#/build/}" "$into" | awk '{ kib += $1 } END { print kib }')
 place=
 for candidate in "${TMPDIR:-/tmp}" /dev/shm /var/tmp; do
   if [ -d "$candidate" ] && [ -w "$candidate" ] && [ "$(stat -f -c %T "$candidate")" != "$here" ] &&

@@ -5,6 +5,8 @@
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
 # Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
 # the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
+# The arm64 cross build has `ensure_arm64` (qemu, the cross compiler, and the play and test groups'
+# development packages for arm64); `arm64_unavailable` says where the machine can't have it.
 # Being sourced, it sets no shell options: the commands that source it set their own.
 
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -23,6 +25,15 @@ PACKAGES_test=(
 PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
+# The arm64 build: qemu to play it, the cross compiler, and the development packages of the play
+# and test groups for arm64, which Debian installs beside the build machine's own.
+ARM64=arm64
+PACKAGES_qemu=(qemu-user-static binfmt-support)
+PACKAGES_arm64=(g++-aarch64-linux-gnu)
+for package in "${PACKAGES_play[@]}" "${PACKAGES_test[@]}"; do
+  if [[ $package == *-dev ]]; then PACKAGES_arm64+=("$package:$ARM64"); fi
+done
+unset package
 
 say() { printf '%s\n' "$*" >&2; }
 
@@ -31,8 +42,13 @@ is_debian_like() {
     command -v apt-get >/dev/null 2>&1
 }
 
+# NAME, or NAME:ARCH for another architecture's (multiarch); a name alone is the build
+# machine's own package, or one for every architecture.
 package_installed() {
-  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+  local name=${1%%:*} arch=${1#*:}
+  [ "$name" != "$1" ] || arch="$(dpkg --print-architecture 2>/dev/null)|all"
+  dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$name" 2>/dev/null |
+    grep -Eqx "installed ($arch)"
 }
 
 version_at_least() { # VERSION MINIMUM
@@ -105,6 +121,65 @@ wine_unavailable() {
   [ -z "$version" ] || [ "$version" = "(none)" ] || return 1
   printf '%s has no Wine package (no installation candidate for wine64)\n' \
     "$(. /etc/os-release && printf '%s' "${PRETTY_NAME:-this release}")"
+}
+
+# The arm64 build needs Debian's multiarch on an amd64 machine, and a kernel that can hand arm64
+# programs to qemu (binfmt_misc): the game starts its file dialog itself, so every program of
+# it must start as a native one does. Where the machine can't have that it prints one line that
+# says why and succeeds; wherever it can, it fails.
+arm64_unavailable() {
+  local why=
+  if ! is_debian_like; then
+    why="not a Debian system, which the arm64 build takes its libraries from (multiarch)"
+  elif [ "$(dpkg --print-architecture)" != amd64 ]; then
+    why="the arm64 build is cross-built on amd64 only (this machine is $(dpkg --print-architecture))"
+  elif [ ! -d /proc/sys/fs/binfmt_misc ]; then
+    why="the kernel has no binfmt_misc to start arm64 programs under qemu"
+  fi
+  [ -n "$why" ] || return 1
+  printf '%s\n' "$why"
+}
+
+binfmt_mounted() { [ -e /proc/sys/fs/binfmt_misc/register ]; }
+qemu_registered() { grep -qx enabled /proc/sys/fs/binfmt_misc/qemu-aarch64 2>/dev/null; }
+
+# Debian 12's qemu-user-static registers through binfmt-support; Debian 13's leaves a systemd
+# binfmt.d entry only, in the kernel's own format, which systemd reads at boot where it runs.
+register_qemu() {
+  local entry=/usr/lib/binfmt.d/qemu-aarch64.conf
+  binfmt_mounted || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  if [ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]; then
+    echo 1 >/proc/sys/fs/binfmt_misc/qemu-aarch64 # registered, but switched off
+  elif update-binfmts --display qemu-aarch64 >/dev/null 2>&1; then
+    update-binfmts --enable qemu-aarch64
+  elif [ -f "$entry" ]; then
+    grep -v '^#' "$entry" >/proc/sys/fs/binfmt_misc/register
+  fi
+}
+
+# qemu registered with the kernel for arm64 programs, the arm64 architecture in dpkg and the
+# group's packages. qemu comes first: the arm64 libraries' own set-up runs arm64 programs (GTK's
+# and GDK-Pixbuf's module caches). The registration is the kernel's, lost at each boot, so it is
+# checked on every run.
+ensure_arm64() {
+  ensure_tools qemu
+  if ! qemu_registered; then
+    if [ "$(id -u)" != 0 ]; then
+      say "The arm64 build plays under qemu, which the kernel does not start arm64 programs with; as root, mount binfmt_misc on /proc/sys/fs/binfmt_misc and run update-binfmts --enable qemu-aarch64 (Debian 12) or write /usr/lib/binfmt.d/qemu-aarch64.conf into its register (Debian 13)"
+      exit 1
+    fi
+    register_qemu
+    qemu_registered || { say "qemu could not be registered for arm64 programs."; exit 1; }
+  fi
+  if ! dpkg --print-foreign-architectures | grep -qx "$ARM64"; then
+    if [ "$(id -u)" != 0 ]; then
+      say "The arm64 build needs Debian's arm64 packages; as root, run: dpkg --add-architecture $ARM64 && apt-get update && apt-get install --no-install-recommends ${PACKAGES_arm64[*]}"
+      exit 1
+    fi
+    say "Adding the $ARM64 architecture to dpkg for the arm64 build's libraries."
+    dpkg --add-architecture "$ARM64"
+  fi
+  ensure_tools arm64
 }
 
 ensure_tools() {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything (the Windows build, the release and the sanitizer build) and the packages,
-# and runs every test in both Linux builds; the release build's tests also play the Windows build
-# under Wine and the packages as players get them.
+# Builds everything (the Windows build, the release and the sanitizer build, the arm64 build) and
+# the packages, and runs every test in both Linux builds; the release build's tests also play the
+# Windows build under Wine and the packages as players get them. The arm64 build's unit tests,
+# its suites that say so and its packages play under qemu.
 # On first use it installs what building and testing need (as root on Debian or Ubuntu). On a
-# release without Wine it says so, and the suites that play under Wine do not run.
+# release without Wine it says so, and the suites that play under Wine do not run; so for the
+# arm64 build where the machine can't have it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ensure_tools play test package windows
@@ -12,13 +14,22 @@ if no_wine=$(wine_unavailable); then
 else
   ensure_tools wine
 fi
+presets=(windows-release release debug)
+if no_arm64=$(arm64_unavailable); then
+  say "Skipping the arm64 build and its tests under qemu: $no_arm64."
+else
+  ensure_arm64
+  presets+=(arm64-release)
+fi
 cd "$CHECKOUT"
 jobs=$(nproc)
-for preset in windows-release release debug; do
+for preset in "${presets[@]}"; do
   args=()
   if [ "$preset" = release ]; then
     args=(-DPUNCHING_GAME_WINDOWS_EXE="$CHECKOUT/build/windows-release/punching-game.exe"
       -DPUNCHING_GAME_PACKAGES="$CHECKOUT/build/packages")
+  elif [ "$preset" = arm64-release ]; then
+    args=(-DPUNCHING_GAME_PACKAGES="$CHECKOUT/build/packages")
   fi
   cmake --preset "$preset" "${args[@]}" >/dev/null
   cmake --build --preset "$preset" --parallel "$jobs"
@@ -29,4 +40,7 @@ bash scripts/package.sh --no-check --into build/packages
 status=0
 ctest --preset release --parallel "$jobs" || status=1
 ctest --preset debug --parallel "$jobs" || status=1
+if [[ " ${presets[*]} " == *" arm64-release "* ]]; then
+  ctest --preset arm64-release --parallel "$jobs" || status=1
+fi
 exit "$status"

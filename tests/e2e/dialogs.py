@@ -13,7 +13,7 @@ import time
 from Xlib import X
 
 from e2e.layout import POINTER_REST
-from e2e.waiting import TIMEOUT, poll
+from e2e.waiting import TIMEOUT, deadline_in, poll
 
 
 def _top_strip(dialog):
@@ -111,7 +111,7 @@ class GtkDialog(FileDialog):
         """
         game = self.game
         self.open_location_field()
-        deadline = time.monotonic() + timeout
+        deadline = deadline_in(timeout)
         attempt = 0
         while True:
             if attempt % 5 == 0:
@@ -174,7 +174,7 @@ class GtkDialog(FileDialog):
         """
         game = self.game
         self.open_location_field()
-        deadline = time.monotonic() + TIMEOUT
+        deadline = deadline_in()
         confirming = False
         typed = None
         while time.monotonic() < deadline:

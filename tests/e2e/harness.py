@@ -4,9 +4,10 @@ Every test case gets its own Xvfb (e2e/display.py) and its own scratch working d
 a copy of assets/, so cases run side by side under ctest -j. Everything started here is stopped
 by PID on every path.
 
-The case's launcher (e2e/launchers.py) starts the game: the Linux build as it is, or with
+The case's launcher (e2e/launchers.py) starts the game: the Linux build as it is, with
 PUNCHING_GAME_WINE set the Windows build under Wine in a Wine prefix of its own (e2e/wine.py),
-stopped by its own wineserver. The launcher also names the driver of the game's file dialog.
+stopped by its own wineserver, or with PUNCHING_GAME_BINFMT_ENTRY set the arm64 build under qemu.
+The launcher also names the driver of the game's file dialog.
 """
 
 import os
@@ -21,14 +22,14 @@ from Xlib import X, XK, protocol
 from Xlib.error import XError
 from Xlib.ext import xtest
 
-from e2e import wine
+from e2e import waiting, wine
 from e2e.display import SCREEN, Xvfb
 from e2e.frames import read_frame, wait_for_frame
-from e2e.launchers import NativeLauncher
+from e2e.launchers import EmulatedLauncher, NativeLauncher
 from e2e.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
                         MENU_LOCAL_FIGHT_BOX, POINTER_REST, SELECT_BACKGROUND, TITLE,
                         TORSOS_AT_START, button_colours)
-from e2e.paths import EXE, SOURCE
+from e2e.paths import BINFMT_ENTRY, EXE, SOURCE
 from e2e.waiting import TIMEOUT, poll
 
 
@@ -280,8 +281,12 @@ class Game:
 
 
 def case_launcher():
-    """The launcher of this run's build: under Wine when the run names it."""
-    return wine.WineLauncher() if wine.WINE else NativeLauncher()
+    """The launcher of this run's build: under Wine or an emulator when the run names one."""
+    if wine.WINE:
+        return wine.WineLauncher()
+    if BINFMT_ENTRY:
+        return EmulatedLauncher(BINFMT_ENTRY)
+    return NativeLauncher()
 
 
 class GameTestCase(unittest.TestCase):
@@ -293,6 +298,7 @@ class GameTestCase(unittest.TestCase):
         # Stopped before the Xvfb that its programs draw on.
         self.launcher = case_launcher()
         self.addCleanup(self.launcher.stop)
+        waiting.slowdown = self.launcher.slowdown
         self.workdir = tempfile.mkdtemp(prefix="punching-game-e2e-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
         shutil.copytree(os.path.join(SOURCE, "assets"), os.path.join(self.workdir, "assets"))

@@ -15,6 +15,8 @@ class Launcher(abc.ABC):
     # Whether the game's process takes a whole address space up front, so that a limit on it
     # leaves the game no room of its own.
     reserves_address_space = False
+    # How many times slower than natively the game draws its frames (e2e/waiting.py).
+    slowdown = 1.0
 
     @abc.abstractmethod
     def command(self, argv):
@@ -39,3 +41,24 @@ class NativeLauncher(Launcher):
 
     def dialog(self, game):
         return GtkDialog(game)
+
+
+class EmulatedLauncher(NativeLauncher):
+    """Starts a Linux build for another processor (the arm64 build) as a player starts it, which
+    the kernel hands to qemu-user (binfmt_misc): so do the programs the game starts itself (its
+    file dialog) and the portable archive's shell launcher. Without that registration the
+    dialog would never open, and nothing would say why: it is checked first."""
+
+    # The fight draws 6 to 9 frames a second under qemu here, against 60 natively.
+    slowdown = 4.0
+
+    def __init__(self, binfmt_entry):
+        try:
+            with open(binfmt_entry, encoding="ascii") as f:
+                registered = f.readline().strip() == "enabled"
+        except OSError:
+            registered = False
+        if not registered:
+            raise RuntimeError(f"{binfmt_entry} is not enabled: the kernel does not start the "
+                               "build's programs under qemu (as root, bash scripts/test.sh "
+                               "registers it)")

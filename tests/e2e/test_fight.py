@@ -15,7 +15,7 @@ from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLU
 from e2e.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
-PLATFORMS = ("linux", "windows")
+PLATFORMS = ("linux", "windows", "arm64")
 
 CLICK_SPOT = (500, 650)  # a left click anywhere punches; this one is clear of the fighters
 PUNCH_TIMEOUT = 2.0  # a press inside the previous punch's cooldown is ignored: press again

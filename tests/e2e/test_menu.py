@@ -12,7 +12,7 @@ from e2e.layout import (CORNER, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
 from e2e.waiting import TIMEOUT
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
-PLATFORMS = ("linux", "windows")
+PLATFORMS = ("linux", "windows", "arm64")
 
 
 def buttons(lit=None):

@@ -10,7 +10,7 @@ from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYE
 from e2e.pictures import TEAL, YELLOW, coloured, make_picture
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
-PLATFORMS = ("linux", "windows")
+PLATFORMS = ("linux", "windows", "arm64")
 
 
 class CharacterSelectTest(GameTestCase):

@@ -4,7 +4,7 @@ from e2e.display import park_pointer
 from e2e.harness import Game, GameTestCase
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
-PLATFORMS = ("linux", "windows")
+PLATFORMS = ("linux", "windows", "arm64")
 
 
 class WindowTest(GameTestCase):

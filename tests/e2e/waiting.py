@@ -5,9 +5,20 @@ import time
 
 TIMEOUT = 20.0
 
+# How many times slower than natively the game under test draws its frames: its launcher's
+# `slowdown`, set for each case. Every wait and the time between two looks stretch by it, so a
+# second look still comes a frame or more after the first.
+slowdown = 1.0
+
+
+def deadline_in(timeout=TIMEOUT):
+    """The time.monotonic() by which a wait of `timeout` seconds that polls itself gives up."""
+    return time.monotonic() + timeout * slowdown
+
 
 def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
     """Returns the first truthy value of predicate(), or fails after timeout seconds."""
+    timeout *= slowdown
     deadline = time.monotonic() + timeout
     while True:
         value = predicate()
@@ -15,4 +26,4 @@ def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
             return value
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
+        time.sleep(interval * slowdown)

@@ -1,24 +1,27 @@
 """The packages under test, as the package command made them: PUNCHING_GAME_PACKAGES names their
-folder, where CPack recorded each one in packages.txt ("GENERATOR FILE NAME" a line)."""
+folder, where CPack recorded each one in packages.txt ("GENERATOR PROCESSOR FILE NAME" a line).
+PUNCHING_GAME_PROCESSOR names the processor of the build under test, whose packages these are."""
 
 import os
 import unittest
 
 FOLDER = os.environ.get("PUNCHING_GAME_PACKAGES", "")
 VERSION = os.environ.get("PUNCHING_GAME_VERSION", "")
+PROCESSOR = os.environ.get("PUNCHING_GAME_PROCESSOR", "x86_64")
 
 
 def package(generator):
-    """The path of the package that CPack's `generator` (DEB, TGZ, ZIP) wrote; the test is
-    skipped when the run was given none."""
+    """The path of the package that CPack's `generator` (DEB, TGZ, ZIP) wrote for the processor
+    under test; the test is skipped when the run was given none."""
     try:
         with open(os.path.join(FOLDER, "packages.txt"), encoding="utf-8") as f:
-            names = dict(line.split(" ", 1) for line in f.read().splitlines() if line)
+            names = {tuple(fields[:2]): fields[2] for fields in
+                     (line.split(" ", 2) for line in f.read().splitlines() if line)}
     except OSError:
         names = {}
-    if generator not in names:
-        raise unittest.SkipTest(f"no {generator} package was made for this run")
-    return os.path.join(FOLDER, names[generator])
+    if (generator, PROCESSOR) not in names:
+        raise unittest.SkipTest(f"no {generator} package for {PROCESSOR} was made for this run")
+    return os.path.join(FOLDER, names[generator, PROCESSOR])
 
 
 def top_folder(archive):

@@ -13,6 +13,12 @@ from packages.manual_page import italic_paths
 from packages.manifest import VERSION, package
 from packages.playing import play_through
 
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "arm64")
+
+# The Debian architecture of the build under test, which the package's binaries are for.
+ARCHITECTURE = os.environ.get("PUNCHING_GAME_DEBIAN_ARCHITECTURE", "amd64")
+
 
 def setUpModule():
     global DEB
@@ -54,7 +60,8 @@ class DebTest(GameTestCase):
             "/usr/share/man/man6/punching-game.6.gz",
         })
         self.assertEqual(dpkg_deb("--field", DEB, "Package", "Version", "Architecture"),
-                         f"Package: punching-game\nVersion: {VERSION}\nArchitecture: amd64\n")
+                         f"Package: punching-game\nVersion: {VERSION}\n"
+                         f"Architecture: {ARCHITECTURE}\n")
         depends = {re.split(r"[ (]", item.strip())[0]
                    for item in dpkg_deb("--field", DEB, "Depends").split(",")}
         # The libraries the binaries link, as dpkg-shlibdeps finds them under the names of the

@@ -14,6 +14,9 @@ from packages.playing import play_through
 BUILD = os.environ["PUNCHING_GAME_BUILD"]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
 
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "arm64")
+
 
 class InstallTest(GameTestCase):
     def test_installed_game_starts_from_its_desktop_entry(self):

@@ -8,6 +8,9 @@ from e2e.harness import GameTestCase
 from packages.manifest import package, top_folder
 from packages.playing import play_through, unpack
 
+# The builds this suite plays, as tests/CMakeLists.txt reads it.
+PLATFORMS = ("linux", "arm64")
+
 
 class TarballTest(GameTestCase):
     def test_unpacked_anywhere_it_starts_through_its_launcher(self):

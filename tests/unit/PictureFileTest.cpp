@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -280,6 +281,15 @@ TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
     rlimit tight = previous;
     tight.rlim_cur = addressSpaceInUse() + decoded * 3 / 2;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    // qemu-user takes the limit and leaves it to the host, where it binds nothing: a mapping
+    // larger than the limit would fail wherever it holds.
+    void* probe = mmap(nullptr, tight.rlim_cur, PROT_NONE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe != MAP_FAILED) {
+        munmap(probe, tight.rlim_cur);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &previous), 0);
+        GTEST_SKIP() << "this process's address-space limit is not enforced (an emulator's)";
+    }
     loadPortrait(path, preview, imageLoaded, fighter);
     ASSERT_EQ(setrlimit(RLIMIT_AS, &previous), 0);
 
