@@ -9,14 +9,18 @@
 #include <filesystem>
 
 inline constexpr float PreviewRadius = 70.f;
+// A player's picture is kept at no more than this across its shorter side: the preview circle's
+// width, the largest that it is drawn at (the head is 50 pixels across).
+inline constexpr unsigned PortraitSide = 140;
 
 // Asks the player for a picture in a dialog over the owner's window and, when it loads, shows it
 // in the preview and on the fighter.
 void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter,
                     const DialogOwner& owner);
 
-// Reads the picture once and hands the same pixels to the preview and to the fighter, so the
-// two can never disagree. Anything that fails leaves all three as they were.
+// Reads the picture once, reduced to PortraitSide, and hands the same pixels to the preview and
+// to the fighter, so the two can never disagree. Anything that fails leaves all three as they
+// were.
 void loadPortrait(const std::filesystem::path& path, sf::Texture& preview, bool& imageLoaded,
                   Fighter& fighter);
 
