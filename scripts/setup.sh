@@ -3,7 +3,8 @@
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
-# Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
+# Windows cross build, NASM for libjpeg-turbo's SIMD code, and icoutils to read the executable's
+# resources), fuzz (clang and libFuzzer, for tests/fuzz), wine (Wine, to play
 # the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
 # Being sourced, it sets no shell options: the commands that source it set their own.
 
@@ -13,15 +14,16 @@ MIN_CMAKE=3.29
 PACKAGES_play=(
   g++ make cmake git ca-certificates pkgconf
   libgtk-3-dev libx11-dev libxrandr-dev libxcursor-dev libxi-dev libudev-dev libgl-dev
-  libfreetype-dev libharfbuzz-dev
+  libfreetype-dev libharfbuzz-dev libjpeg62-turbo-dev libspng-dev
 )
 PACKAGES_test=(
-  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl xfwm4
+  libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl xfwm4
   dbus-daemon dbus-bin
   python3 python3-xlib python3-pil
 )
-PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
+PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils nasm)
 PACKAGES_wine=(wine64 wine)
+PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
 
 say() { printf '%s\n' "$*" >&2; }
@@ -125,7 +127,7 @@ ensure_tools() {
 
   if ! is_debian_like; then
     if [ "$need_new_cmake" = 1 ] || ! command -v c++ >/dev/null 2>&1; then
-      say "Punching Game needs CMake >= $MIN_CMAKE, a C++20 compiler, git, pkg-config and the development files of GTK 3, X11 (Xrandr, Xcursor, Xi), udev, OpenGL, FreeType and HarfBuzz; install them with your distribution's package manager."
+      say "Punching Game needs CMake >= $MIN_CMAKE, a C++20 compiler, git, pkg-config and the development files of GTK 3, X11 (Xrandr, Xcursor, Xi), udev, OpenGL, FreeType, HarfBuzz, libjpeg-turbo and libspng; install them with your distribution's package manager."
       exit 1
     fi
     return 0 # Not a Debian system: trust that the libraries are there; CMake will name any that is not.
