@@ -16,8 +16,13 @@ inline constexpr std::uint64_t MostPicturePixels = std::uint64_t{16384} * 16384;
 // pixels; for a progressive JPEG, its coefficients. Enough for a 40-megapixel picture decoded
 // whole, or a 48-megapixel progressive phone photo.
 inline constexpr std::size_t MostDecoderBytes = std::size_t{160} << 20;
-// Photos have 1 to 20 scans; every further scan is one more pass over the whole picture.
-inline constexpr int MostJpegScans = 100;
+// Photos have 1 to 20 scans; every further scan of a progressive file is one more pass over all
+// of its coefficients, some 15 ms at the coefficient budget above.
+inline constexpr int MostJpegScans = 32;
+// A PNG costs time for every pixel and every byte its rows inflate to, and it can pack a gigabyte
+// of rows into a megabyte: at most 64 megapixels, and 256 MiB of rows, some half a second.
+inline constexpr std::uint64_t MostPngPixels = std::uint64_t{64} << 20;
+inline constexpr std::uint64_t MostPngRowBytes = std::uint64_t{256} << 20;
 
 // Each reads the picture from the start of `file` and returns it reduced so that its shorter
 // side has at most `shortSide` pixels (see reducedSize), or none when it can't be decoded within

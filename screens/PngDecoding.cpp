@@ -13,6 +13,16 @@ constexpr std::size_t MostKeptChunkBytes = std::size_t{32} << 20;
 // libspng takes sides of at most 2^31 - 1; the pixel limit holds the area.
 constexpr std::uint32_t MostSide = 0x7FFFFFFF;
 
+// The bytes that the rows of the picture inflate to: a filter byte, then the packed samples.
+std::uint64_t rowBytes(const spng_ihdr& header) {
+    const unsigned channels = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR         ? 3
+                              : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
+                              : header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
+                                                                                     : 1;
+    const std::uint64_t bits = std::uint64_t{header.width} * channels * header.bit_depth;
+    return std::uint64_t{header.height} * (1 + (bits + 7) / 8);
+}
+
 int readStream(spng_ctx*, void* user, void* data, std::size_t size) {
     auto& file = *static_cast<std::istream*>(user);
     file.read(static_cast<char*>(data), static_cast<std::streamsize>(size));
@@ -37,12 +47,13 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
         spng_set_image_limits(context, MostSide, MostSide) != 0 ||
         spng_set_chunk_limits(context, MostChunkBytes, MostKeptChunkBytes) != 0 ||
         spng_get_ihdr(context, &header) != 0 ||
-        std::uint64_t{header.width} * header.height > MostPicturePixels)
+        std::uint64_t{header.width} * header.height > MostPngPixels ||
+        rowBytes(header) > MostPngRowBytes)
         return std::nullopt;
 
     const sf::Vector2u size(header.width, header.height);
     AreaReduction reduction(size, reducedSize(size, shortSide));
-    const std::size_t rowBytes = std::size_t{4} * size.x;
+    const std::size_t pixelRowBytes = std::size_t{4} * size.x;
     if (header.interlace_method != SPNG_INTERLACE_NONE) {
         std::size_t bytes = 0;
         if (spng_decoded_image_size(context, SPNG_FMT_RGBA8, &bytes) != 0 ||
@@ -52,14 +63,14 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
         if (spng_decode_image(context, pixels.data(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
             return std::nullopt;
         for (unsigned y = 0; y < size.y; ++y)
-            reduction.addRow(pixels.data() + rowBytes * y);
+            reduction.addRow(pixels.data() + pixelRowBytes * y);
         return reduction.finish();
     }
 
     if (spng_decode_image(context, nullptr, 0, SPNG_FMT_RGBA8,
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;
-    std::vector<std::uint8_t> row(rowBytes);
+    std::vector<std::uint8_t> row(pixelRowBytes);
     for (unsigned y = 0; y < size.y; ++y) {
         // The last row ends the image: no more of the file is read or inflated.
         const int status = spng_decode_row(context, row.data(), row.size());

@@ -7,6 +7,7 @@
 #include "screens/PortraitChoice.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"
+#include "tests/utilities/ProcessMemory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <benchmark/benchmark.h>
@@ -65,16 +66,6 @@ fs::path bytesFile(const std::string& name, const std::string& bytes) {
     return path;
 }
 
-long statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stol(line.substr(prefix.size()));
-    return 0;
-}
-
 void loadPortraits(benchmark::State& state, const fs::path& path) {
     if (path.empty()) {
         state.SkipWithError("the picture could not be written");
@@ -83,13 +74,13 @@ void loadPortraits(benchmark::State& state, const fs::path& path) {
     sf::Texture preview;
     bool loaded = false;
     Fighter fighter;
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = statusKiB("VmRSS");
+    resetPeakMemory();
+    const std::uint64_t before = processMemory("VmRSS");
     for (auto _ : state)
         loadPortrait(path, preview, loaded, fighter);
-    const long peak = statusKiB("VmHWM");
-    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024;
-    state.counters["grown_MiB"] = static_cast<double>(peak - before) / 1024;
+    const std::uint64_t peak = processMemory("VmHWM");
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["grown_MiB"] = static_cast<double>(peak - before) / (1 << 20);
     state.counters["loaded"] = loaded ? 1 : 0;
 }
 

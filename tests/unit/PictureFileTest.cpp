@@ -6,6 +6,7 @@
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"
 #include "tests/utilities/Printers.hpp"
+#include "tests/utilities/ProcessMemory.hpp"
 #include "tests/utilities/Rendering.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
@@ -243,24 +244,6 @@ TEST_F(PictureFiles, ReadsNoMoreThanAPictureNeeds) {
     EXPECT_LE(bytesReadSoFar() - before, std::uint64_t{1} << 20);
 }
 
-// The process's peak memory, reset to what it holds now; false where it can't be.
-bool resetPeakMemory() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
-}
-
-std::uint64_t memoryFigure(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoull(line.substr(prefix.size())) * 1024;
-    return 0;
-}
-
 TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
     ASSERT_GE(sf::Texture::getMaximumSize(), 16384u);
     for (const CostlyFile& costly : costlyFiles()) {
@@ -270,11 +253,11 @@ TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
         bool loaded = false;
         Fighter face;
         const bool measured = resetPeakMemory();
-        const std::uint64_t before = memoryFigure("VmRSS");
+        const std::uint64_t before = processMemory("VmRSS");
         loadPortrait(path, shown, loaded, face);
         EXPECT_EQ(loaded, costly.loads);
         if (measured) {
-            EXPECT_LT(memoryFigure("VmHWM") - before, std::uint64_t{256} << 20);
+            EXPECT_LT(processMemory("VmHWM") - before, std::uint64_t{256} << 20);
         }
         if (loaded) {
             EXPECT_LE(std::min(shown.getSize().x, shown.getSize().y), PortraitSide);
@@ -284,8 +267,8 @@ TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
 }
 
 TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
-    // The last of each pair is one past a limit: a scan more, a pixel row more than the budget
-    // of a picture decoded whole.
+    // The last of each pair is one past a limit: a scan more, a row of pixels more than the
+    // budget of a picture decoded whole, a row more than a PNG may have.
     const unsigned wholeWidth = 4096;
     const unsigned budgetRows = static_cast<unsigned>(MostDecoderBytes / (4 * wholeWidth));
     const struct {
@@ -297,6 +280,8 @@ TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
         {"JPEG of a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
         {"BMP within the budget", bmpHeader(wholeWidth, budgetRows / 2), true},
         {"BMP past the budget", bmpHeader(wholeWidth, budgetRows + 1), false},
+        {"PNG of as many pixels as allowed", onePixelPerBitPng(8192, MostPngPixels / 8192), true},
+        {"PNG of a row more", onePixelPerBitPng(8192, MostPngPixels / 8192 + 1), false},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.name);
@@ -322,15 +307,6 @@ constexpr bool AddressSanitized = true;
 constexpr bool AddressSanitized = false;
 #endif
 
-std::uintmax_t addressSpaceInUse() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoull(line.substr(7)) * 1024;
-    return 0;
-}
-
 TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
     if (AddressSanitized)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit could leave";
@@ -346,7 +322,7 @@ TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &previous), 0);
     rlimit tight = previous;
-    tight.rlim_cur = addressSpaceInUse() + decoded * 3 / 2;
+    tight.rlim_cur = processMemory("VmSize") + decoded * 3 / 2;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     loadPortrait(path, preview, imageLoaded, fighter);
     ASSERT_EQ(setrlimit(RLIMIT_AS, &previous), 0);

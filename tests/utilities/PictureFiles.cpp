@@ -137,15 +137,15 @@ std::string progressiveCmykJpegHeader(unsigned side) {
     return bytes;
 }
 
-std::string onePixelPerBitPng(unsigned side) {
-    const std::size_t rowBytes = 1 + (side + 7) / 8; // its filter byte, then the pixels
-    const std::string raw(rowBytes * side, '\0');
+std::string onePixelPerBitPng(unsigned width, unsigned height) {
+    const std::size_t rowBytes = 1 + (width + 7) / 8; // its filter byte, then the pixels
+    const std::string raw(rowBytes * height, '\0');
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
     compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
               reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
     packed.resize(packedSize);
-    return PngSignature + ihdr(side, side, 1, 3) + pngChunk("PLTE", std::string(6, '\0')) +
+    return PngSignature + ihdr(width, height, 1, 3) + pngChunk("PLTE", std::string(6, '\0')) +
            pngChunk("IDAT", packed) + pngChunk("IEND", "");
 }
 
@@ -190,7 +190,7 @@ const std::vector<CostlyFile>& costlyFiles() {
         {"PSD header", [] { return psdHeader(16384, 16384); }, false},
         {"QOI header", [] { return qoiHeader(16384, 16384); }, false},
         {"GIF header", [] { return gifHeader(16384, 16384); }, false},
-        {"PNG, 1-bit palette", [] { return onePixelPerBitPng(16384); }, true},
+        {"PNG, 1-bit palette", [] { return onePixelPerBitPng(16384, 16384); }, false},
         {"PNG declaring 1 x 1 whose data inflates to 1 GB",
          [] { return overflowingPng(1ull << 30); }, true},
     };

@@ -40,7 +40,7 @@ std::string manyScanProgressiveJpeg(unsigned side, unsigned scans);
 // The 26 bytes of a progressive CMYK JPEG's frame header, and nothing after it.
 std::string progressiveCmykJpegHeader(unsigned side);
 // A black 1-bit palette PNG: a few bytes a row, which inflate to an eighth of a byte a pixel.
-std::string onePixelPerBitPng(unsigned side);
+std::string onePixelPerBitPng(unsigned width, unsigned height);
 // A PNG of one pixel whose picture data inflates to `inflated` bytes.
 std::string overflowingPng(unsigned long long inflated);
 
