@@ -21,8 +21,10 @@ class ZipTest(GameTestCase):
                          ["LICENSES.txt", "README.txt", "assets", "punching-game.exe"])
         with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:
             licences = f.read()
-        # The runtimes linked into the executable, beside what the Linux archive lists too.
-        for licence in ("Zlib", "FTL", "MIT-Modern-Variant", "ZPL-2.1", "Lucent",
+        # The runtimes and picture decoders linked into the executable, beside what the Linux
+        # archive lists too.
+        for licence in ("Zlib", "FTL", "MIT-Modern-Variant", "IJG", "BSD-2-clause", "ZPL-2.1",
+                        "Lucent",
                         "Keith-Marshall", "BSD-3-clause-Lockless", "GPL-3", "GCC-exception-3.1"):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
