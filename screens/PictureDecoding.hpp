@@ -13,9 +13,12 @@
 // graphics drivers take.
 inline constexpr std::uint64_t MostPicturePixels = std::uint64_t{16384} * 16384;
 // The most bytes a decoder may hold at once: for the formats decoded whole, the file and its
-// pixels; for a progressive JPEG, its coefficients. Enough for a 40-megapixel picture decoded
-// whole, or a 48-megapixel progressive phone photo.
+// pixels; for a progressive JPEG, its coefficients, enough for a 48-megapixel progressive phone
+// photo.
 inline constexpr std::size_t MostDecoderBytes = std::size_t{160} << 20;
+// The formats decoded whole cost up to some 30 ns a pixel (run-length coded TGA and PSD): at most
+// 16 megapixels of them.
+inline constexpr std::uint64_t MostWholePicturePixels = std::uint64_t{16} << 20;
 // Photos have 1 to 20 scans; every further scan of a progressive file is one more pass over all
 // of its coefficients, some 15 ms at the coefficient budget above.
 inline constexpr int MostJpegScans = 32;

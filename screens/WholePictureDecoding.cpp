@@ -106,6 +106,12 @@ std::optional<Picture> decodeWithStb(std::istream& file, unsigned shortSide) {
     int width = 0;
     int height = 0;
     int channels = 0;
+    if (!stbi_info_from_callbacks(&callbacks, &file, &width, &height, &channels) ||
+        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0)) >
+            MostWholePicturePixels)
+        return std::nullopt;
+    file.clear();
+    file.seekg(0);
     const Block pixels(stbi_load_from_callbacks(&callbacks, &file, &width, &height, &channels, 4));
     if (!pixels || width <= 0 || height <= 0)
         return std::nullopt;
@@ -127,6 +133,13 @@ std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide) {
     if (!data || !file.read(reinterpret_cast<char*>(data.get()), fileSize))
         return std::nullopt;
     qoi_desc description{};
+    // The width and the height, big-endian, after the magic.
+    const auto side = [&](std::size_t at) {
+        return std::uint32_t{data.get()[at]} << 24 | std::uint32_t{data.get()[at + 1]} << 16 |
+               std::uint32_t{data.get()[at + 2]} << 8 | data.get()[at + 3];
+    };
+    if (bytes < 12 || std::uint64_t{side(4)} * side(8) > MostWholePicturePixels)
+        return std::nullopt;
     const Block pixels(static_cast<unsigned char*>(
         qoi_decode(data.get(), static_cast<int>(bytes), &description, 4)));
     if (!pixels)

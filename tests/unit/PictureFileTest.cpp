@@ -267,10 +267,12 @@ TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
 }
 
 TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
-    // The last of each pair is one past a limit: a scan more, a row of pixels more than the
-    // budget of a picture decoded whole, a row more than a PNG may have.
-    const unsigned wholeWidth = 4096;
-    const unsigned budgetRows = static_cast<unsigned>(MostDecoderBytes / (4 * wholeWidth));
+    // The last of each pair is one past a limit: a scan more, a row more than the pixels of a
+    // picture decoded whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while
+    // it is decoded), a row more than a PNG may have.
+    const unsigned side = 4096;
+    const unsigned wholeRows = static_cast<unsigned>(MostWholePicturePixels / side);
+    const unsigned pngRows = static_cast<unsigned>(MostPngPixels / 8192);
     const struct {
         const char* name;
         std::string bytes;
@@ -278,10 +280,12 @@ TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
     } cases[] = {
         {"JPEG of as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
         {"JPEG of a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
-        {"BMP within the budget", bmpHeader(wholeWidth, budgetRows / 2), true},
-        {"BMP past the budget", bmpHeader(wholeWidth, budgetRows + 1), false},
-        {"PNG of as many pixels as allowed", onePixelPerBitPng(8192, MostPngPixels / 8192), true},
-        {"PNG of a row more", onePixelPerBitPng(8192, MostPngPixels / 8192 + 1), false},
+        {"BMP of as many pixels as allowed", bmpHeader(side, wholeRows), true},
+        {"BMP of a row more", bmpHeader(side, wholeRows + 1), false},
+        {"HDR within the budget", hdrHeader(side / 2, side / 2), true},
+        {"HDR past the budget", hdrHeader(side, wholeRows), false},
+        {"PNG of as many pixels as allowed", onePixelPerBitPng(8192, pngRows), true},
+        {"PNG of a row more", onePixelPerBitPng(8192, pngRows + 1), false},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.name);
