@@ -1,6 +1,7 @@
-// The formats that their decoders only decode whole, into memory that the game counts: every
-// allocation of stb_image and of the QOI decoder is taken from a budget of MostDecoderBytes, and
-// one past it fails as if the memory had run out, which both decoders answer by giving up.
+// The formats that their decoders only decode whole, into memory that the game counts: pictures
+// of at most MostWholePicturePixels, and every allocation of stb_image and of the QOI decoder
+// taken from a budget of MostDecoderBytes, one past it failing as if the memory had run out,
+// which both decoders answer by giving up.
 
 #include "screens/PictureDecoding.hpp"
 #include "screens/PictureStream.hpp"
