@@ -52,7 +52,9 @@ target_compile_definitions(punching_game_spng PUBLIC SPNG_STATIC)
 target_include_directories(punching_game_spng SYSTEM PUBLIC ${libspng_SOURCE_DIR}/spng)
 target_link_libraries(punching_game_spng PRIVATE punching_game_zlib)
 
-# libjpeg-turbo's build can only run on its own; its SIMD code needs NASM.
+# libjpeg-turbo's build can only run on its own. Without its SIMD code: the game decodes photos
+# at an eighth, where Huffman decoding, which has none, takes most of the time; and NASM would
+# write the build folder's path into the objects it assembles.
 set(_jpeg_prefix ${CMAKE_CURRENT_BINARY_DIR}/_deps/libjpeg-turbo-install)
 set(_jpeg_library ${_jpeg_prefix}/lib/${CMAKE_STATIC_LIBRARY_PREFIX}jpeg${CMAKE_STATIC_LIBRARY_SUFFIX})
 set(_jpeg_flags "")
@@ -71,6 +73,7 @@ ExternalProject_Add(libjpeg-turbo-build
     -DCMAKE_C_FLAGS=${_jpeg_flags}
     -DENABLE_SHARED=OFF
     -DENABLE_STATIC=ON
+    -DWITH_SIMD=OFF
     -DWITH_TURBOJPEG=OFF
     -DWITH_TOOLS=OFF
     -DWITH_TESTS=OFF

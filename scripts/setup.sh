@@ -3,8 +3,7 @@
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
-# Windows cross build, NASM for libjpeg-turbo's SIMD code, and icoutils to read the executable's
-# resources), fuzz (clang and libFuzzer, for tests/fuzz), wine (Wine, to play
+# Windows cross build, and icoutils to read the executable's resources), fuzz (clang and libFuzzer, for tests/fuzz), wine (Wine, to play
 # the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
 # Being sourced, it sets no shell options: the commands that source it set their own.
 
@@ -21,7 +20,7 @@ PACKAGES_test=(
   dbus-daemon dbus-bin
   python3 python3-xlib python3-pil
 )
-PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils nasm)
+PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
 PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
