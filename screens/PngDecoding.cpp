@@ -40,7 +40,8 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
     spng_ctx* context = owner.get();
     if (context == nullptr)
         return std::nullopt;
-    // Checksums are not checked, as no picture viewer refuses a picture over one.
+    // Checksums are not checked: the library's own decoder never checked them, and a picture
+    // that loaded before loads still.
     spng_ihdr header{};
     if (spng_set_png_stream(context, readStream, &file) != 0 ||
         spng_set_crc_action(context, SPNG_CRC_USE, SPNG_CRC_USE) != 0 ||
