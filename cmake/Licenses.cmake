@@ -6,8 +6,8 @@
 #   LICENSES.txt      for every other install and package: every licence in full.
 # Each stanza is a file of cmake/packaging/copyright/, joined here. The texts and copyright lines
 # of SFML, SheenBidi and, where they are built in, FreeType and HarfBuzz come from their fetched
-# sources; the texts of the parts that SFML bundles, and of FreeType and HarfBuzz in the versions
-# SFML 3.1.0 pins, are in cmake/packaging/licenses/. So are those of the runtimes that the
+# sources; the texts of the parts that SFML bundles, of FreeType and HarfBuzz in the versions
+# SFML 3.1.0 pins, and of the picture decoders, are in cmake/packaging/licenses/. So are those of the runtimes that the
 # Windows build links in statically, copied from Debian's MinGW-w64 and GCC packages (their
 # /usr/share/doc/*/copyright) and /usr/share/common-licenses/GPL-3.
 #
@@ -134,6 +134,20 @@ endif()
 
 _punching_game_stanzas(_fonts_libraries freetype harfbuzz)
 string(APPEND _parts "\n${_fonts_libraries}")
+
+# The picture decoders (cmake/PictureLibraries.cmake): built in for Windows, the system's on
+# Linux. Their texts are in cmake/packaging/licenses/; zlib's is SFML's where SFML is built in.
+if(WIN32)
+  set(_picture_libraries "built into the game.")
+else()
+  set(_picture_libraries "the system's, which the game links.")
+endif()
+_punching_game_stanzas(_picture_decoders libjpeg-turbo libspng zlib)
+string(APPEND _parts "\n${_picture_decoders}")
+list(APPEND _licences IJG BSD-2-clause)
+if(NOT Zlib IN_LIST _licences)
+  list(APPEND _licences Zlib)
+endif()
 
 # A MinGW-w64 program holds the start-up code and parts of the C library of the MinGW-w64
 # runtime; linked statically (see CMakeLists.txt), the game also holds winpthreads, libgcc and

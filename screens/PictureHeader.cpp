@@ -1,5 +1,7 @@
 #include "screens/PictureHeader.hpp"
 
+#include "screens/PictureStream.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -16,22 +18,6 @@
 #pragma GCC diagnostic pop
 
 namespace {
-
-// stb_image reads through these from the game's own stream. At the file's end, or once a read or
-// a seek has failed, the stream answers that it is at its end, so stb's scans always stop.
-int readStream(void* user, char* data, int size) {
-    auto& file = *static_cast<std::istream*>(user);
-    file.read(data, size);
-    return static_cast<int>(file.gcount());
-}
-
-void skipStream(void* user, int size) {
-    static_cast<std::istream*>(user)->seekg(size, std::ios_base::cur);
-}
-
-int streamAtEnd(void* user) {
-    return static_cast<std::istream*>(user)->peek() == std::istream::traits_type::eof() ? 1 : 0;
-}
 
 std::uint32_t bigEndian32(const std::array<char, 4>& bytes) {
     std::uint32_t value = 0;
@@ -64,7 +50,7 @@ std::optional<sf::Vector2u> declaredPictureSize(std::istream& file) {
     file.clear();
     file.seekg(start);
 
-    const stbi_io_callbacks callbacks{readStream, skipStream, streamAtEnd};
+    const stbi_io_callbacks callbacks{readPictureStream, skipPictureStream, pictureStreamAtEnd};
     int width = 0;
     int height = 0;
     int channels = 0;

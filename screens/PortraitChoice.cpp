@@ -6,12 +6,9 @@
 #include "screens/PictureFile.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
-#include <SFML/Graphics/Image.hpp>
-#include <cstdint>
 #include <new>
 #include <optional>
 #include <utility>
-#include <vector>
 
 void choosePortrait(sf::Texture& preview, bool& imageLoaded, Fighter& fighter,
                     const DialogOwner& owner) {
@@ -25,21 +22,19 @@ void loadPortrait(const std::filesystem::path& path, sf::Texture& preview, bool&
                   Fighter& fighter) {
     // A picture that can't be used is passed over without a word. One that would need more
     // memory than there is counts as one that can't be used: the game plays on without it.
+    // The textures could only fail to be made, and then the library would report it.
     const MutedLibraryReports muted;
     try {
-        sf::Image image;
-        {
-            // Decoded from memory: the library's own file reading can spin for ever on a cut
-            // JPEG. Read only once its header promises a picture that can become a texture.
-            const std::optional<std::vector<std::uint8_t>> bytes =
-                readPictureFile(path, sf::Texture::getMaximumSize());
-            if (!bytes || !image.loadFromMemory(bytes->data(), bytes->size()))
-                return;
-        }
+        const std::optional<Picture> picture =
+            loadPictureFile(path, sf::Texture::getMaximumSize(), PortraitSide);
+        if (!picture)
+            return;
         sf::Texture newPreview;
         sf::Texture newPortrait;
-        if (!newPreview.loadFromImage(image) || !newPortrait.loadFromImage(image))
+        if (!newPreview.resize(picture->size) || !newPortrait.resize(picture->size))
             return;
+        newPreview.update(picture->pixels.data());
+        newPortrait.update(picture->pixels.data());
         preview = std::move(newPreview);
         fighter.portraitTexture = std::move(newPortrait);
         fighter.hasPortrait = true;

@@ -4,7 +4,8 @@
 # missing with apt; as anyone else it prints one line naming what to install and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
 # Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
-# the Windows build), package (the Debian package tools, and NSIS for the Windows installer).
+# the Windows build), package (the Debian package tools, and NSIS for the Windows installer),
+# fuzz (clang and libFuzzer, for tests/fuzz).
 # The arm64 cross build has `ensure_arm64` (qemu, the cross compiler, and the play and test groups'
 # development packages for arm64); `arm64_unavailable` says where the machine can't have it.
 # Being sourced, it sets no shell options: the commands that source it set their own.
@@ -15,15 +16,16 @@ MIN_CMAKE=3.29
 PACKAGES_play=(
   g++ make cmake git ca-certificates pkgconf
   libgtk-3-dev libx11-dev libxrandr-dev libxcursor-dev libxi-dev libudev-dev libgl-dev
-  libfreetype-dev libharfbuzz-dev
+  libfreetype-dev libharfbuzz-dev libjpeg62-turbo-dev libspng-dev
 )
 PACKAGES_test=(
-  libgtest-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl xfwm4
-  mutter i3-wm dbus-daemon dbus-bin
+  libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl
+  xfwm4 mutter i3-wm dbus-daemon dbus-bin
   python3 python3-xlib python3-pil
 )
 PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
+PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
 # The arm64 build: qemu to play it, the cross compiler, and the development packages of the play
 # and test groups for arm64, which Debian installs beside the build machine's own.
@@ -200,7 +202,7 @@ ensure_tools() {
 
   if ! is_debian_like; then
     if [ "$need_new_cmake" = 1 ] || ! command -v c++ >/dev/null 2>&1; then
-      say "Punching Game needs CMake >= $MIN_CMAKE, a C++20 compiler, git, pkg-config and the development files of GTK 3, X11 (Xrandr, Xcursor, Xi), udev, OpenGL, FreeType and HarfBuzz; install them with your distribution's package manager."
+      say "Punching Game needs CMake >= $MIN_CMAKE, a C++20 compiler, git, pkg-config and the development files of GTK 3, X11 (Xrandr, Xcursor, Xi), udev, OpenGL, FreeType, HarfBuzz, libjpeg-turbo and libspng; install them with your distribution's package manager."
       exit 1
     fi
     return 0 # Not a Debian system: trust that the libraries are there; CMake will name any that is not.

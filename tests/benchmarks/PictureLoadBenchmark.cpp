@@ -1,9 +1,13 @@
-// A player's picture loaded into the preview and the fighter: camera-sized photos, and files
-// whose headers declare pictures no texture can take. Each case also reports the process's peak
-// memory while it ran (VmHWM, reset before the case): peak_MiB.
+// A player's picture loaded into the preview and the fighter: photos of 12, 48 and 200
+// megapixels, and the files that cost decoders the most (the table of tests/utilities'
+// PictureFiles). Each case also reports the process's peak memory while it ran (VmHWM, reset
+// before the case), peak_MiB, and how far that peak rose above the memory in use before it,
+// grown_MiB; `loaded` is 1 for a picture that loads.
 
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"
+#include "tests/utilities/ProcessMemory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <benchmark/benchmark.h>
@@ -34,7 +38,7 @@ const fs::path& pictureFolder() {
     return folder.path;
 }
 
-// A photo, saved once in the format its name gives.
+// The 12-megapixel photo stand-in, saved once in the format its name gives.
 fs::path photo(const char* name) {
     const fs::path path = pictureFolder() / name;
     if (fs::exists(path))
@@ -44,26 +48,22 @@ fs::path photo(const char* name) {
     return path;
 }
 
-fs::path bytesFile(const char* name, const std::string& bytes) {
-    const fs::path path = pictureFolder() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+// A JPEG photo of about `megapixels` million pixels, 4 : 3, written once.
+fs::path jpegPhoto(unsigned megapixels) {
+    const fs::path path = pictureFolder() / ("photo-" + std::to_string(megapixels) + "mp.jpg");
+    if (fs::exists(path))
+        return path;
+    const sf::Vector2u sizes[] = {{4000, 3000}, {8000, 6000}, {16384, 12288}};
+    const sf::Vector2u size = megapixels <= 12 ? sizes[0] : megapixels <= 48 ? sizes[1] : sizes[2];
+    if (!writeJpeg(path, size, photoPixel))
+        return {};
     return path;
 }
 
-std::string le16(unsigned v) {
-    return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff)};
-}
-std::string le32(unsigned v) {
-    return le16(v & 0xffff) + le16(v >> 16);
-}
-
-long peakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
+fs::path bytesFile(const std::string& name, const std::string& bytes) {
+    const fs::path path = pictureFolder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
 }
 
 void loadPortraits(benchmark::State& state, const fs::path& path) {
@@ -74,42 +74,59 @@ void loadPortraits(benchmark::State& state, const fs::path& path) {
     sf::Texture preview;
     bool loaded = false;
     Fighter fighter;
-    std::ofstream("/proc/self/clear_refs") << "5";
+    resetPeakMemory();
+    const std::uint64_t before = processMemory("VmRSS");
     for (auto _ : state)
         loadPortrait(path, preview, loaded, fighter);
-    state.counters["peak_MiB"] = static_cast<double>(peakMemoryKiB()) / 1024;
+    const std::uint64_t peak = processMemory("VmHWM");
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["grown_MiB"] = static_cast<double>(peak - before) / (1 << 20);
     state.counters["loaded"] = loaded ? 1 : 0;
 }
 
 void BM_LoadJpegPhoto(benchmark::State& state) {
-    loadPortraits(state, photo("photo.jpg"));
+    loadPortraits(state, jpegPhoto(static_cast<unsigned>(state.range(0))));
 }
-BENCHMARK(BM_LoadJpegPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadJpegPhoto)
+    ->ArgName("megapixels")
+    ->Arg(12)
+    ->Arg(48)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_LoadPngPhoto(benchmark::State& state) {
     loadPortraits(state, photo("photo.png"));
 }
 BENCHMARK(BM_LoadPngPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 54 bytes: a BMP header declaring 23170 x 23170 pixels, 2.1 GB decoded.
+// The costly files, one case each, named by their place in the table.
+void BM_LoadCostlyFile(benchmark::State& state) {
+    const CostlyFile& file = costlyFiles()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(file.name);
+    loadPortraits(state, bytesFile("costly-" + std::to_string(state.range(0)), file.bytes()));
+}
+BENCHMARK(BM_LoadCostlyFile)
+    ->ArgName("file")
+    ->DenseRange(0, static_cast<int>(costlyFiles().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Headers declaring 23170 x 23170 pixels, 2.1 GB decoded, more than a texture takes.
 void BM_LoadHugeBmpHeader(benchmark::State& state) {
-    loadPortraits(state, bytesFile("huge.bmp", "BM" + le32(54) + le32(0) + le32(54) + le32(40) +
-                                                   le32(23170) + le32(23170) + le16(1) + le16(24) +
-                                                   std::string(24, '\0')));
+    loadPortraits(state, bytesFile("huge.bmp", bmpHeader(23170, 23170)));
 }
 BENCHMARK(BM_LoadHugeBmpHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 13 bytes: a GIF's logical screen of 23170 x 23170 pixels.
 void BM_LoadHugeGifHeader(benchmark::State& state) {
-    loadPortraits(state,
-                  bytesFile("huge.gif", "GIF89a" + le16(23170) + le16(23170) + std::string(3, 0)));
+    loadPortraits(state, bytesFile("huge.gif", gifHeader(23170, 23170)));
 }
 BENCHMARK(BM_LoadHugeGifHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The six bytes of a JPEG cut off in its first segment. The library's own file reading never
 // returns from it: leave it out (--benchmark_filter=-CutJpeg) when measuring such a build.
 void BM_LoadCutJpeg(benchmark::State& state) {
-    loadPortraits(state, bytesFile("face.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x23", 6)));
+    loadPortraits(state, bytesFile("face.jpg", cutJpeg));
 }
 BENCHMARK(BM_LoadCutJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 

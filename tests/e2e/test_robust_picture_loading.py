@@ -64,6 +64,75 @@ HEADERS = {
     "PNG": lambda w, h: (b"\x89PNG\r\n\x1a\n" + be32(13) + b"IHDR" + be32(w) + be32(h)
                          + b"\x08\x02\0\0\0" + be32(0) + be32(0) + b"IDAT" + be32(0)),
 }
+
+
+def jpeg_start(frame, side, components):
+    """The start of a JPEG with one quantisation table of ones and Huffman tables that each hold
+    one one-bit code, 0: padding, all zero bits, decodes as blocks of nothing."""
+    data = b"\xff\xd8\xff\xdb\x00\x43\x00" + b"\x01" * 64
+    data += (b"\xff" + bytes([frame]) + be16(8 + 3 * components) + b"\x08" + be16(side)
+             + be16(side) + bytes([components]))
+    for component in range(1, components + 1):
+        data += bytes([component, 0x11, 0])
+    one_code = b"\x01" + bytes(15) + b"\x00"
+    return data + b"\xff\xc4" + be16(2 + 2 * 18) + b"\x00" + one_code + b"\x10" + one_code
+
+
+def scan_header(component, first, last):
+    """A scan of one component and nothing more: the decoder fills it from padding."""
+    return b"\xff\xda\x00\x08\x01" + bytes([component, 0, first, last, 0])
+
+
+def png_chunk(kind, data):
+    return be32(len(data)) + kind + data + be32(zlib.crc32(kind + data))
+
+
+def png_file(width, height, depth, colour_type, extra_chunks, deflated):
+    ihdr = be32(width) + be32(height) + bytes([depth, colour_type, 0, 0, 0])
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + extra_chunks
+            + png_chunk(b"IDAT", deflated) + png_chunk(b"IEND", b""))
+
+
+def overflowing_png(inflated):
+    """One black pixel whose picture data inflates to `inflated` bytes: after a full flush the
+    compressor starts afresh, so each further mebibyte of zeros deflates to the same bytes."""
+    block = bytes(1 << 20)
+    compressor = zlib.compressobj(9)
+    first = compressor.compress(block) + compressor.flush(zlib.Z_FULL_FLUSH)
+    repeated = compressor.compress(block) + compressor.flush(zlib.Z_FULL_FLUSH)
+    blocks = max(2, inflated >> 20)
+    deflated = (first + repeated * (blocks - 1) + b"\x03\x00"
+                + be32(((blocks << 20) % 65521) << 16 | 1))
+    return png_file(1, 1, 8, 2, b"", deflated)
+
+
+def one_bit_png(side):
+    """A black 1-bit palette PNG: a few bytes a row."""
+    deflated = zlib.compress(bytes(1 + (side + 7) // 8) * side, 9)
+    return png_file(side, side, 1, 3, png_chunk(b"PLTE", bytes(6)), deflated)
+
+
+# Files that cost a decoder far more time or memory than their bytes suggest, and the colour the
+# preview shows for each that the game takes: scans past what a photo ever has, more pixels or
+# rows than fit a budget, are passed over; of a picture's data, no more is inflated than its
+# rows need.
+COSTLY = {
+    "baseline JPEG with 95,000 scans": (
+        lambda: jpeg_start(0xc0, 1024, 3)
+        + b"".join(scan_header(1 + i % 3, 0, 63) for i in range(95000)) + b"\xff\xd9", None),
+    "progressive JPEG with 1,000 scans": (
+        lambda: jpeg_start(0xc2, MAX_SIDE, 1) + scan_header(1, 0, 0) * 1000 + b"\xff\xd9", None),
+    "progressive CMYK JPEG, header only": (
+        lambda: (b"\xff\xd8\xff\xc2" + be16(20) + b"\x08" + be16(MAX_SIDE) + be16(MAX_SIDE)
+                 + b"\x04" + b"".join(bytes([i, 0x11, 0]) for i in range(1, 5))), None),
+    "Radiance HDR header": (lambda: HEADERS["HDR"](11585, 11585), None),
+    **{f"{name} header": (lambda name=name: HEADERS[name](MAX_SIDE, MAX_SIDE), None)
+       for name in ("BMP", "TGA", "PSD", "QOI", "GIF")},
+    "PNG, 1-bit palette": (lambda: one_bit_png(MAX_SIDE), None),
+    "PNG declaring 1 x 1 whose data inflates to 1 GB": (lambda: overflowing_png(1 << 30),
+                                                        (0, 0, 0)),
+}
+
 # stb refuses a PIC of more than 2^28 pixels by itself; this one it would decode.
 DECLARED = {name: TOO_BIG for name in HEADERS}
 DECLARED["PIC"] = (MAX_SIDE + 1, 16000)
@@ -113,6 +182,16 @@ def sixteen_bit_png(path, size, centre, margin):
     return path
 
 
+def saved(image, path, **options):
+    image.save(path, **options)
+    return path
+
+
+def grey_of(colour):
+    """The grey that Pillow makes of `colour`."""
+    return (Image.new("RGB", (1, 1), colour).convert("L").getpixel((0, 0)),) * 3
+
+
 class BadPictureTest(PictureTestCase):
     def test_a_cut_jpeg_leaves_the_screen_answering_and_the_preview_as_it_was(self):
         cut = write_bytes(os.path.join(self.workdir, "face.jpg"), CUT_JPEG)
@@ -128,28 +207,44 @@ class BadPictureTest(PictureTestCase):
         game.wait_pixels({**coloured(LEFT_PREVIEW, SKIN), **coloured(RIGHT_PREVIEW, TEAL)})
         self.fight_and_leave(game, {1: SKIN, 2: TEAL})
 
-    def test_headers_of_pictures_too_big_for_a_texture_are_passed_over_in_little_memory(self):
-        game = self.open_select()
+    def pick_in_little_memory(self, game, files, what):
+        """Picks each of `files` (its name, its bytes, the colour the preview shows after it) for
+        player 1, the screen answering after each; the game's peak memory must grow by less than
+        256 MiB over them all."""
         usual = peak_memory(game.process.pid)
-        for name, header in HEADERS.items():
-            with self.subTest(format=name):
-                width, height = DECLARED[name]
-                path = write_bytes(os.path.join(self.workdir, f"huge-{name.lower()}.png"),
-                                   header(width, height))
+        for name, data, shows in files:
+            with self.subTest(file=name):
+                path = write_bytes(os.path.join(self.workdir, "picked.png"), data)
                 seconds = self.choose(game, CHOOSE_P1, path)
-                game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
-                print(f"{name} header declaring {width} x {height}: screen back after "
-                      f"{seconds * 1000:.0f} ms, peak memory "
+                self.assert_answering(game)
+                game.wait_pixels(coloured(LEFT_PREVIEW, shows))
+                print(f"{name}: screen back after {seconds * 1000:.0f} ms, peak memory "
                       f"{peak_memory(game.process.pid) / 2**20:.0f} MiB")
         grown = peak_memory(game.process.pid) - usual
         print(f"peak memory: {usual / 2**20:.0f} MiB on the screen, grown by "
-              f"{grown / 2**20:.0f} MiB over the headers")
-        # Any of these decoded would take gigabytes.
+              f"{grown / 2**20:.0f} MiB over {what}")
         self.assertLess(grown, 256 * 2**20)
+
+    def test_headers_of_pictures_too_big_for_a_texture_are_passed_over_in_little_memory(self):
+        game = self.open_select()
+        # Any of these decoded would take gigabytes.
+        self.pick_in_little_memory(game, [
+            (f"{name} header declaring {DECLARED[name][0]} x {DECLARED[name][1]}",
+             header(*DECLARED[name]), SKIN) for name, header in HEADERS.items()], "the headers")
         teal = make_picture(os.path.join(self.workdir, "teal.png"), (40, 60), TEAL)
         self.choose(game, CHOOSE_P1, teal)
         game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
         self.fight_and_leave(game, {1: TEAL, 2: SKIN})
+
+    def test_the_costliest_files_are_decided_in_little_memory_with_the_screen_answering(self):
+        game = self.open_select()
+        self.pick_in_little_memory(game, [(name, make(), shows or SKIN)
+                                          for name, (make, shows) in COSTLY.items()],
+                                   "the costly files")
+        teal = make_picture(os.path.join(self.workdir, "teal.png"), (40, 60), TEAL)
+        self.choose(game, CHOOSE_P2, teal)
+        game.wait_pixels(coloured(RIGHT_PREVIEW, TEAL))
+        self.fight_and_leave(game, {1: (0, 0, 0), 2: TEAL})
 
     def test_under_an_address_space_limit_a_picture_too_big_for_it_is_passed_over(self):
         if "ASAN_OPTIONS" in os.environ:
@@ -196,6 +291,18 @@ class GoodPictureTest(PictureTestCase):
             ("interlaced PNG",
              lambda: interlaced_png(os.path.join(d, "interlaced.png"),
                                     picture((90, 130), MAGENTA)), MAGENTA, 0),
+            ("palette PNG",
+             lambda: saved(picture((80, 60), MAGENTA).convert("P", palette=Image.ADAPTIVE),
+                           os.path.join(d, "palette.png")), MAGENTA, 0),
+            ("grey PNG with alpha",
+             lambda: saved(picture((60, 80), TEAL).convert("LA"), os.path.join(d, "grey.png")),
+             grey_of(TEAL), 0),
+            ("progressive JPEG",
+             lambda: saved(picture((640, 480), YELLOW), os.path.join(d, "progressive.jpg"),
+                           quality=95, progressive=True), YELLOW, 3),
+            ("CMYK JPEG",
+             lambda: saved(picture((480, 640), YELLOW).convert("CMYK"),
+                           os.path.join(d, "cmyk.jpg"), quality=95), YELLOW, 3),
             ("GIF named .png",
              lambda: make_picture_as(os.path.join(d, "gif-face.png"), (50, 70), TEAL, "GIF"),
              TEAL, 0),

@@ -68,8 +68,8 @@ class DebTest(GameTestCase):
         # release they were built on, and OpenGL, which SFML opens at run time.
         gtk = "libgtk-3-0t64" if built_with_64_bit_time() else "libgtk-3-0"
         self.assertLessEqual({"libc6", "libstdc++6", "libfreetype6", "libharfbuzz0b",
-                              "libx11-6", "libxrandr2", "libxcursor1", "libxi6", "libudev1",
-                              gtk, "libgl1"}, depends)
+                              "libjpeg62-turbo", "libspng0", "libx11-6", "libxrandr2",
+                              "libxcursor1", "libxi6", "libudev1", gtk, "libgl1"}, depends)
 
     def test_installed_size_is_counted_from_the_files(self):
         # As dpkg-gencontrol counts a package's tree: a file or symbolic link its size in KiB

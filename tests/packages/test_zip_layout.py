@@ -27,8 +27,10 @@ class ZipLayoutTest(unittest.TestCase):
                          ["arena.png", "arial.ttf"])
         with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:
             licences = f.read()
-        # The runtimes linked into the executable, beside what the Linux archive lists too.
-        for licence in ("Zlib", "FTL", "MIT-Modern-Variant", "ZPL-2.1", "Lucent",
-                        "Keith-Marshall", "BSD-3-clause-Lockless", "GPL-3", "GCC-exception-3.1"):
+        # The runtimes and picture decoders linked into the executable, beside what the Linux
+        # archive lists too.
+        for licence in ("Zlib", "FTL", "MIT-Modern-Variant", "IJG", "BSD-2-clause", "ZPL-2.1",
+                        "Lucent", "Keith-Marshall", "BSD-3-clause-Lockless", "GPL-3",
+                        "GCC-exception-3.1"):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)

@@ -1,14 +1,19 @@
 #include "screens/PictureFile.hpp"
 
+#include "screens/PictureDecoding.hpp"
 #include "screens/PictureHeader.hpp"
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"
 #include "tests/utilities/Printers.hpp"
+#include "tests/utilities/ProcessMemory.hpp"
+#include "tests/utilities/Rendering.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -24,83 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string le16(unsigned v) {
-    return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff)};
-}
-std::string le32(unsigned v) {
-    return le16(v & 0xffff) + le16(v >> 16);
-}
-std::string be16(unsigned v) {
-    return {static_cast<char>(v >> 8 & 0xff), static_cast<char>(v & 0xff)};
-}
-std::string be32(unsigned v) {
-    return be16(v >> 16) + be16(v & 0xffff);
-}
-
-// The headers of pictures of the given size, one for each format the library decodes, with no
-// pixels after them. Each is a file that claims a picture its few bytes cannot hold.
-std::string bmpHeader(unsigned width, unsigned height) {
-    // File header, then a 40-byte info header: one plane, 24 bits a pixel, uncompressed.
-    return "BM" + le32(54) + le32(0) + le32(54) + le32(40) + le32(width) + le32(height) + le16(1) +
-           le16(24) + std::string(24, '\0');
-}
-std::string gifHeader(unsigned width, unsigned height) {
-    // Logical screen: size, then no colour table, background 0, no aspect ratio.
-    return "GIF89a" + le16(width) + le16(height) + std::string(3, '\0');
-}
-std::string tgaHeader(unsigned width, unsigned height) {
-    // Uncompressed true colour, 24 bits, origin at the top left.
-    return std::string("\0\0\2", 3) + std::string(9, '\0') + le16(width) + le16(height) +
-           "\x18\x20";
-}
-std::string psdHeader(unsigned width, unsigned height) {
-    // Version 1, three channels of 8 bits, RGB.
-    return "8BPS" + be16(1) + std::string(6, '\0') + be16(3) + be32(height) + be32(width) +
-           be16(8) + be16(3);
-}
-std::string qoiHeader(unsigned width, unsigned height) {
-    return "qoif" + be32(width) + be32(height) + "\4\1";
-}
-std::string hdrHeader(unsigned width, unsigned height) {
-    return "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y " + std::to_string(height) + " +X " +
-           std::to_string(width) + "\n";
-}
-std::string picHeader(unsigned width, unsigned height) {
-    // Magic, 84 bytes of comment, "PICT", the size, ratio and fields, then one uncompressed
-    // packet of 8-bit red, green and blue, and a little data.
-    return "\x53\x80\xF6\x34" + std::string(84, '\0') + "PICT" + be16(width) + be16(height) +
-           std::string(8, '\0') + std::string("\0\x08\0\xE0", 4) + std::string(8, '\0');
-}
-std::string pnmHeader(unsigned width, unsigned height) {
-    return "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
-}
-std::string jpegHeader(unsigned width, unsigned height) {
-    // Start of image, then a baseline frame header of three components.
-    return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7) + be16(height) + be16(width) +
-           std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
-}
-std::string pngHeader(unsigned width, unsigned height) {
-    // Signature, the IHDR chunk (8-bit RGB), then an empty IDAT chunk, where the pixels would
-    // start. stb checks no CRC.
-    return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) + be32(width) + be32(height) +
-           std::string("\x08\x02\0\0\0", 5) + be32(0) + be32(0) + "IDAT" + be32(0);
-}
-
-const struct Format {
-    const char* name;
-    std::string (*header)(unsigned, unsigned);
-} formats[] = {
-    {"BMP", bmpHeader},   {"GIF", gifHeader}, {"TGA", tgaHeader}, {"PSD", psdHeader},
-    {"QOI", qoiHeader},   {"HDR", hdrHeader}, {"PIC", picHeader}, {"PNM", pnmHeader},
-    {"JPEG", jpegHeader}, {"PNG", pngHeader},
-};
-
-// The six bytes of a JPEG cut off in its first segment: the start of image, and an APP0 marker
-// whose length runs past the end of the file.
-const std::string cutJpeg("\xFF\xD8\xFF\xE0\x00\x23", 6);
-
 TEST(PictureHeader, GivesTheSizeThatEachFormatDeclares) {
-    for (const Format& format : formats) {
+    for (const PictureFormat& format : pictureFormats) {
         SCOPED_TRACE(format.name);
         for (const sf::Vector2u size : {sf::Vector2u(300, 200), sf::Vector2u(1, 16384)}) {
             std::istringstream file(format.header(size.x, size.y));
@@ -185,14 +115,14 @@ TEST_F(PictureFiles, ACutJpegIsPassedOverAtOnce) {
 
 TEST_F(PictureFiles, AHeaderOfAPictureThatCannotBeATextureIsRefusedUnread) {
     const unsigned maxSide = sf::Texture::getMaximumSize();
-    for (const Format& format : formats) {
+    for (const PictureFormat& format : pictureFormats) {
         SCOPED_TRACE(format.name);
         for (const sf::Vector2u size : {sf::Vector2u(maxSide + 1, 1), sf::Vector2u(1, maxSide + 1),
                                         sf::Vector2u(0, 300), sf::Vector2u(300, 0)}) {
             SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
             // Followed by the pixels of a real small picture, which must not be read either.
             const fs::path path = write("big", format.header(size.x, size.y) + std::string(99, 7));
-            EXPECT_EQ(readPictureFile(path, maxSide), std::nullopt);
+            EXPECT_EQ(loadPictureFile(path, maxSide, PortraitSide), std::nullopt);
             loadPortrait(path, preview, imageLoaded, fighter);
             expectNothingLoaded();
         }
@@ -200,42 +130,169 @@ TEST_F(PictureFiles, AHeaderOfAPictureThatCannotBeATextureIsRefusedUnread) {
     expectGoodPictureLoads();
 }
 
-TEST_F(PictureFiles, APictureLoadsPixelForPixelAsTheLibraryLoadsItsFile) {
+// The largest difference in any channel between two pictures of one size.
+int largestDifference(const sf::Image& a, const sf::Image& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < std::size_t{4} * a.getSize().x * a.getSize().y; ++i)
+        largest = std::max(largest, std::abs(a.getPixelsPtr()[i] - b.getPixelsPtr()[i]));
+    return largest;
+}
+
+sf::Image imageOf(const Picture& picture) {
+    return sf::Image(picture.size, picture.pixels.data());
+}
+
+TEST_F(PictureFiles, APictureAsSmallAsThePortraitLoadsAsTheLibraryLoadsItsFile) {
     // Translucent, so that the alpha channel is compared too where the format keeps it.
-    const sf::Image photo = photoStandIn(11, true);
-    for (const char* name : {"photo.jpg", "photo.png", "photo.bmp", "photo.tga", "photo.qoi"}) {
-        SCOPED_TRACE(name);
-        const fs::path path = directory / name;
+    sf::Image photo({PortraitSide + 20, PortraitSide - 30});
+    for (unsigned y = 0; y < photo.getSize().y; ++y)
+        for (unsigned x = 0; x < photo.getSize().x; ++x)
+            photo.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(x * 3),
+                                             static_cast<std::uint8_t>(y * 5),
+                                             static_cast<std::uint8_t>((x ^ y) * 7),
+                                             static_cast<std::uint8_t>(200 + x % 56)));
+    // JPEG's decoders may each round their transforms their own way, by a step or two.
+    const struct {
+        const char* name;
+        int tolerance;
+    } files[] = {
+        {"photo.png", 0}, {"photo.bmp", 0}, {"photo.tga", 0}, {"photo.qoi", 0}, {"photo.jpg", 3}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const fs::path path = directory / file.name;
         ASSERT_TRUE(photo.saveToFile(path));
         loadPortrait(path, preview, imageLoaded, fighter);
         ASSERT_TRUE(imageLoaded);
         const sf::Image fromFile(path);
         const sf::Image shown = preview.copyToImage();
         ASSERT_EQ(shown.getSize(), fromFile.getSize());
-        EXPECT_TRUE(std::equal(shown.getPixelsPtr(), shown.getPixelsPtr() + 4 * 4000 * 3000,
-                               fromFile.getPixelsPtr()));
-        EXPECT_EQ(fighter.portraitTexture.getSize(), fromFile.getSize());
+        EXPECT_LE(largestDifference(shown, fromFile), file.tolerance);
+        EXPECT_TRUE(samePixels(fighter.portraitTexture.copyToImage(), shown));
     }
 }
 
-TEST_F(PictureFiles, ReadsNoMoreThanAPictureCouldNeed) {
+TEST_F(PictureFiles, ALargerPictureIsReducedToTheMeanOfWhatEachPixelCovers) {
+    // 20 x 20 pixels of the picture to each of the result: fine black and white stripes on the
+    // left, which a sampled reduction would show as black or white, and solid colours on the
+    // right, transparent pixels among them, which must give none of their colour away.
+    const sf::Vector2u size(PortraitSide * 30, PortraitSide * 20);
+    sf::Image picture(size);
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            const bool left = x < size.x / 2;
+            const sf::Color stripe = x % 2 == 0 ? sf::Color::Black : sf::Color::White;
+            const sf::Color hidden(255, 0, 0, 0);
+            picture.setPixel({x, y}, left ? stripe : x % 4 == 0 ? hidden : sf::Color(0, 90, 200));
+        }
+    const fs::path path = directory / "stripes.png";
+    ASSERT_TRUE(picture.saveToFile(path));
+
+    const std::optional<Picture> reduced = loadPictureFile(path, 16384, PortraitSide);
+    ASSERT_TRUE(reduced.has_value());
+    EXPECT_EQ(reduced->size, sf::Vector2u(PortraitSide * 3 / 2, PortraitSide));
+    EXPECT_EQ(reducedSize(size, PortraitSide), reduced->size);
+    const sf::Image shown = imageOf(*reduced);
+    for (const unsigned y : {0u, PortraitSide / 2, PortraitSide - 1}) {
+        EXPECT_EQ(shown.getPixel({3, y}), sf::Color(128, 128, 128)) << y;
+        EXPECT_EQ(shown.getPixel({PortraitSide, y}), sf::Color(0, 90, 200, 191)) << y;
+    }
+}
+
+TEST_F(PictureFiles, AJpegIsDecodedAtTheScaleThatKeepsThePortraitsSize) {
+    // Four quarters of four colours: decoded at an eighth and reduced, each stays its colour.
+    const sf::Vector2u size(4000, 3000);
+    const sf::Color quarters[] = {{250, 210, 40}, {0, 200, 200}, {200, 30, 160}, {20, 20, 40}};
+    const fs::path path = directory / "photo.jpg";
+    ASSERT_TRUE(writeJpeg(path, size, [&](unsigned x, unsigned y) {
+        return quarters[(x < size.x / 2 ? 0 : 1) + (y < size.y / 2 ? 0 : 2)];
+    }));
+    const std::optional<Picture> reduced = loadPictureFile(path, 16384, PortraitSide);
+    ASSERT_TRUE(reduced.has_value());
+    ASSERT_EQ(reduced->size, sf::Vector2u(187, PortraitSide));
+    const sf::Image shown = imageOf(*reduced);
+    const sf::Vector2u points[] = {{40, 30}, {150, 30}, {40, 110}, {150, 110}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const sf::Color pixel = shown.getPixel(points[i]);
+        EXPECT_NEAR(pixel.r, quarters[i].r, 3) << i;
+        EXPECT_NEAR(pixel.g, quarters[i].g, 3) << i;
+        EXPECT_NEAR(pixel.b, quarters[i].b, 3) << i;
+        EXPECT_EQ(pixel.a, 255) << i;
+    }
+}
+
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string line;
+    while (std::getline(io, line))
+        if (line.rfind("rchar:", 0) == 0)
+            return std::stoull(line.substr(6));
+    return 0;
+}
+
+TEST_F(PictureFiles, ReadsNoMoreThanAPictureNeeds) {
     // A small picture with a gigabyte after it, and a gigabyte of zeros such as a disk image
     // holds; both sparse, so they take no room on the disk.
     const fs::path padded = writeGoodPicture();
-    const std::uintmax_t pictureBytes = fs::file_size(padded);
     fs::resize_file(padded, std::uintmax_t{1} << 30);
     const fs::path zeros = write("disk.img", "");
     fs::resize_file(zeros, std::uintmax_t{1} << 30);
 
-    const std::optional<std::vector<std::uint8_t>> bytes = readPictureFile(padded, 16384);
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_GE(bytes->size(), pictureBytes);
-    EXPECT_LE(bytes->size(), std::size_t{80} << 20);
+    const std::uint64_t before = bytesReadSoFar();
     loadPortrait(padded, preview, imageLoaded, fighter);
     EXPECT_TRUE(imageLoaded);
     EXPECT_EQ(preview.getSize(), sf::Vector2u(3, 2));
+    EXPECT_EQ(loadPictureFile(zeros, 16384, PortraitSide), std::nullopt);
+    EXPECT_LE(bytesReadSoFar() - before, std::uint64_t{1} << 20);
+}
 
-    EXPECT_EQ(readPictureFile(zeros, 16384), std::nullopt);
+TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
+    ASSERT_GE(sf::Texture::getMaximumSize(), 16384u);
+    for (const CostlyFile& costly : costlyFiles()) {
+        SCOPED_TRACE(costly.name);
+        const fs::path path = write("costly.png", costly.bytes());
+        sf::Texture shown;
+        bool loaded = false;
+        Fighter face;
+        const bool measured = resetPeakMemory();
+        const std::uint64_t before = processMemory("VmRSS");
+        loadPortrait(path, shown, loaded, face);
+        EXPECT_EQ(loaded, costly.loads);
+        if (measured) {
+            EXPECT_LT(processMemory("VmHWM") - before, std::uint64_t{256} << 20);
+        }
+        if (loaded) {
+            EXPECT_LE(std::min(shown.getSize().x, shown.getSize().y), PortraitSide);
+            EXPECT_EQ(shown.copyToImage().getPixel({0, 0}), sf::Color::Black);
+        }
+    }
+}
+
+TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
+    // The last of each pair is one past a limit: a scan more, a row more than the pixels of a
+    // picture decoded whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while
+    // it is decoded), a row more than a PNG may have.
+    const unsigned side = 4096;
+    const unsigned wholeRows = static_cast<unsigned>(MostWholePicturePixels / side);
+    const unsigned pngRows = static_cast<unsigned>(MostPngPixels / 8192);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"JPEG of as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
+        {"JPEG of a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
+        {"BMP of as many pixels as allowed", bmpHeader(side, wholeRows), true},
+        {"BMP of a row more", bmpHeader(side, wholeRows + 1), false},
+        {"HDR within the budget", hdrHeader(side / 2, side / 2), true},
+        {"HDR past the budget", hdrHeader(side, wholeRows), false},
+        {"PNG of as many pixels as allowed", onePixelPerBitPng(8192, pngRows), true},
+        {"PNG of a row more", onePixelPerBitPng(8192, pngRows + 1), false},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(loadPictureFile(write("limit", file.bytes), 16384, PortraitSide).has_value(),
+                  file.loads);
+    }
 }
 
 TEST_F(PictureFiles, APipeOrAFolderIsNoPicture) {
@@ -255,15 +312,6 @@ constexpr bool AddressSanitized = true;
 constexpr bool AddressSanitized = false;
 #endif
 
-std::uintmax_t addressSpaceInUse() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoull(line.substr(7)) * 1024;
-    return 0;
-}
-
 TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
     if (AddressSanitized)
         GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit could leave";
@@ -279,7 +327,7 @@ TEST_F(PictureFiles, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &previous), 0);
     rlimit tight = previous;
-    tight.rlim_cur = addressSpaceInUse() + decoded * 3 / 2;
+    tight.rlim_cur = processMemory("VmSize") + decoded * 3 / 2;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
     // qemu-user takes the limit and leaves it to the host, where it binds nothing: a mapping
     // larger than the limit would fail wherever it holds.

@@ -1,12 +1,16 @@
 #include "screens/PortraitChoice.hpp"
 
 #include "app/Palette.hpp"
+#include "fight/FighterDrawing.hpp"
+#include "screens/PictureReduction.hpp"
 #include "tests/utilities/CapturedOutput.hpp"
+#include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/Rendering.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -101,6 +105,50 @@ TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
         EXPECT_TRUE(fighter.hasPortrait);
         expectPortraitIs(preview, fighter, earlier);
     }
+}
+
+// Every channel of `pixel` within `tolerance` of `colour`'s: a JPEG's flat colour comes back a
+// step or two off.
+testing::AssertionResult near(sf::Color pixel, sf::Color colour, int tolerance) {
+    const int channels[][2] = {{pixel.r, colour.r}, {pixel.g, colour.g}, {pixel.b, colour.b}};
+    for (const auto& channel : channels)
+        if (std::abs(channel[0] - channel[1]) > tolerance)
+            return testing::AssertionFailure() << testing::PrintToString(pixel) << " is not near "
+                                               << testing::PrintToString(colour);
+    return testing::AssertionSuccess();
+}
+
+TEST_F(PortraitFiles, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
+    // A yellow square between dark margins, the square the head and the preview show.
+    const sf::Vector2u size(8000, 6000);
+    const sf::Color centre(250, 210, 40);
+    const sf::Color margin(20, 20, 40);
+    const fs::path path = directory / "photo.jpg";
+    ASSERT_TRUE(writeJpeg(
+        path, size, [&](unsigned x, unsigned) { return x >= 1000 && x < 7000 ? centre : margin; }));
+    loadPortrait(path, preview, imageLoaded, fighter);
+    ASSERT_TRUE(imageLoaded);
+    EXPECT_TRUE(fighter.hasPortrait);
+    // Kept no larger than the preview circle needs, the same pixels in both.
+    EXPECT_EQ(preview.getSize(), reducedSize(size, PortraitSide));
+    EXPECT_EQ(preview.getSize().y, PortraitSide);
+    EXPECT_TRUE(samePixels(preview.copyToImage(), fighter.portraitTexture.copyToImage()));
+
+    // The head as the fight draws it, its centre at (37.5, 35), and the preview circle.
+    const sf::Image head = renderToImage({100, 100}, Backdrop, [&](sf::RenderTarget& target) {
+        drawHead(target, 10.f, 10.f, fighter);
+    });
+    for (const sf::Vector2u point :
+         {sf::Vector2u(37, 35), sf::Vector2u(15, 35), sf::Vector2u(59, 35), sf::Vector2u(37, 13),
+          sf::Vector2u(37, 57)})
+        EXPECT_TRUE(near(head.getPixel(point), centre, 3)) << point.x << ", " << point.y;
+    const sf::Image circle = renderToImage({400, 400}, Backdrop, [&](sf::RenderTarget& target) {
+        drawPortraitPreview(target, &preview, true, {100.f, 100.f});
+    });
+    for (const sf::Vector2u point :
+         {sf::Vector2u(170, 170), sf::Vector2u(104, 170), sf::Vector2u(236, 170),
+          sf::Vector2u(170, 104), sf::Vector2u(170, 236)})
+        EXPECT_TRUE(near(circle.getPixel(point), centre, 3)) << point.x << ", " << point.y;
 }
 
 // Each preview is drawn with the circle's corner at (100, 100), so its centre is (170, 170).
