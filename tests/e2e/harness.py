@@ -102,11 +102,12 @@ class Game:
         while stack:
             window = stack.pop()
             try:
-                name = window.get_wm_name()
-                if name == TITLE:
-                    attrs = window.get_attributes()
-                    if attrs.map_state == X.IsViewable:
-                        return window
+                # Mutter 48 draws each frame in a window of its frames program, titled as the
+                # window it frames: the game's window is inside it.
+                if (window.get_wm_name() == TITLE
+                        and (window.get_wm_class() or ("",))[0] != "mutter-x11-frames"
+                        and window.get_attributes().map_state == X.IsViewable):
+                    return window
                 stack.extend(window.query_tree().children)
             except Exception:
                 continue
