@@ -59,7 +59,9 @@ set(_jpeg_prefix ${CMAKE_CURRENT_BINARY_DIR}/_deps/libjpeg-turbo-install)
 set(_jpeg_library ${_jpeg_prefix}/lib/${CMAKE_STATIC_LIBRARY_PREFIX}jpeg${CMAKE_STATIC_LIBRARY_SUFFIX})
 set(_jpeg_flags "")
 if(PUNCHING_GAME_REPRODUCIBLE)
-  set(_jpeg_flags "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+  # Quoted for the compiler's command line: the folders may hold spaces.
+  set(_jpeg_flags
+    "\"-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=\" \"-ffile-prefix-map=${PROJECT_BINARY_DIR}/=\"")
 endif()
 ExternalProject_Add(libjpeg-turbo-build
   SOURCE_DIR ${libjpeg-turbo_SOURCE_DIR}
