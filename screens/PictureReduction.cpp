@@ -120,3 +120,10 @@ void AreaReduction::emitRow() {
 Picture AreaReduction::finish() {
     return std::move(result);
 }
+
+Picture reduceWholePicture(const std::uint8_t* pixels, sf::Vector2u size, unsigned shortSide) {
+    AreaReduction reduction(size, reducedSize(size, shortSide));
+    for (unsigned y = 0; y < size.y; ++y)
+        reduction.addRow(pixels + std::size_t{4} * size.x * y);
+    return reduction.finish();
+}

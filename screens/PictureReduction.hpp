@@ -50,3 +50,6 @@ private:
     unsigned rowsAdded = 0;
     unsigned rowsEmitted = 0;
 };
+
+// A whole picture of `size` RGBA pixels, reduced as AreaReduction does.
+Picture reduceWholePicture(const std::uint8_t* pixels, sf::Vector2u size, unsigned shortSide);

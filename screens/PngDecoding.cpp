@@ -53,8 +53,6 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
         return std::nullopt;
 
     const sf::Vector2u size(header.width, header.height);
-    AreaReduction reduction(size, reducedSize(size, shortSide));
-    const std::size_t pixelRowBytes = std::size_t{4} * size.x;
     if (header.interlace_method != SPNG_INTERLACE_NONE) {
         std::size_t bytes = 0;
         if (spng_decoded_image_size(context, SPNG_FMT_RGBA8, &bytes) != 0 ||
@@ -63,15 +61,14 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
         std::vector<std::uint8_t> pixels(bytes);
         if (spng_decode_image(context, pixels.data(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
             return std::nullopt;
-        for (unsigned y = 0; y < size.y; ++y)
-            reduction.addRow(pixels.data() + pixelRowBytes * y);
-        return reduction.finish();
+        return reduceWholePicture(pixels.data(), size, shortSide);
     }
 
     if (spng_decode_image(context, nullptr, 0, SPNG_FMT_RGBA8,
                           SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;
-    std::vector<std::uint8_t> row(pixelRowBytes);
+    AreaReduction reduction(size, reducedSize(size, shortSide));
+    std::vector<std::uint8_t> row(std::size_t{4} * size.x);
     for (unsigned y = 0; y < size.y; ++y) {
         // The last row ends the image: no more of the file is read or inflated.
         const int status = spng_decode_row(context, row.data(), row.size());

@@ -68,14 +68,6 @@ struct Release {
 };
 using Block = std::unique_ptr<unsigned char, Release>;
 
-// The whole picture, `size` pixels of RGBA, reduced.
-Picture reduce(const unsigned char* pixels, sf::Vector2u size, unsigned shortSide) {
-    AreaReduction reduction(size, reducedSize(size, shortSide));
-    for (unsigned y = 0; y < size.y; ++y)
-        reduction.addRow(pixels + std::size_t{4} * size.x * y);
-    return reduction.finish();
-}
-
 } // namespace
 
 // stb_image and the QOI decoder, compiled once more for these decoders alone, their functions
@@ -116,9 +108,9 @@ std::optional<Picture> decodeWithStb(std::istream& file, unsigned shortSide) {
     const Block pixels(stbi_load_from_callbacks(&callbacks, &file, &width, &height, &channels, 4));
     if (!pixels || width <= 0 || height <= 0)
         return std::nullopt;
-    return reduce(pixels.get(),
-                  sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height)),
-                  shortSide);
+    return reduceWholePicture(
+        pixels.get(), sf::Vector2u(static_cast<unsigned>(width), static_cast<unsigned>(height)),
+        shortSide);
 }
 
 std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide) {
@@ -145,5 +137,6 @@ std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide) {
         qoi_decode(data.get(), static_cast<int>(bytes), &description, 4)));
     if (!pixels)
         return std::nullopt;
-    return reduce(pixels.get(), sf::Vector2u(description.width, description.height), shortSide);
+    return reduceWholePicture(pixels.get(), sf::Vector2u(description.width, description.height),
+                              shortSide);
 }
