@@ -372,14 +372,18 @@ class WindowManagerCases(IconCases):
             wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), CORNER: before(*CORNER)})
 
         game.click(*FIGHT)
+        # A window manager that grabs clicks to raise and focus (Mutter) holds the pointer
+        # until it lets the click through, which under load can be after the dialog closed.
+        # The pointer moves again only then: wait for it, so the click is delivered while the
+        # dialog is still open, as a player's is.
+        game.move(*POINTER_REST)
         # Sent to the game's window itself: a window manager that lets the game have the
         # keyboard for a moment (i3) sees the dialog take it back.
         game.xdotool("key", "--window", game.window.id, "Escape")
         self.cancel(game, dialog)
 
-        # Still the character select screen, pixel for pixel, once the pointer is back where it
+        # Still the character select screen, pixel for pixel, with the pointer back where it
         # was before the dialog opened.
-        game.move(*POINTER_REST)
         poll(lambda: not game.running() or game.pixels().data == before.data,
              what="the screen as it was")
         self.assertTrue(game.running(), "the game ended: what was aimed at it acted later")

@@ -64,7 +64,11 @@ def create(prefix):
     env["WINEDLLOVERRIDES"] = "mscoree,mshtml="
     subprocess.run([WINE, "wineboot", "--init"], env=env, check=True, stdin=subprocess.DEVNULL,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
-    stop_server(prefix)
+    # wineboot returns while Wine's services still install the prefix's devices (they write
+    # the setup caches in windows/inf): wait until they are done and the server has gone, so
+    # that every case starts from the same, finished prefix.
+    subprocess.run([WINESERVER, "-w"], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=SERVER_TIMEOUT)
 
 
 def remove(prefix):
