@@ -80,7 +80,7 @@ void loadPortraits(benchmark::State& state, const fs::path& path) {
         loadPortrait(path, preview, loaded, fighter);
     const std::uint64_t peak = processMemory("VmHWM");
     state.counters["peak_MiB"] = static_cast<double>(peak) / (1 << 20);
-    state.counters["grown_MiB"] = static_cast<double>(peak - before) / (1 << 20);
+    state.counters["grown_MiB"] = static_cast<double>(peakGrowthSince(before)) / (1 << 20);
     state.counters["loaded"] = loaded ? 1 : 0;
 }
 

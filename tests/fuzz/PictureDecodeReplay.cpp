@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         const std::optional<Picture> picture = loadPictureFile(argv[i], MaxSide, PortraitSide);
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
-        const std::uint64_t grown = processMemory("VmHWM") - before;
+        const std::uint64_t grown = peakGrowthSince(before);
         slowest = std::max(slowest, took.count());
         mostGrown = std::max(mostGrown, grown);
         char outcome[64] = "refused";

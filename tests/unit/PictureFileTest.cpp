@@ -258,7 +258,7 @@ TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
         loadPortrait(path, shown, loaded, face);
         EXPECT_EQ(loaded, costly.loads);
         if (measured) {
-            EXPECT_LT(processMemory("VmHWM") - before, std::uint64_t{256} << 20);
+            EXPECT_LT(peakGrowthSince(before), std::uint64_t{256} << 20);
         }
         if (loaded) {
             EXPECT_LE(std::min(shown.getSize().x, shown.getSize().y), PortraitSide);

@@ -19,3 +19,8 @@ bool resetPeakMemory() {
     clear.flush();
     return static_cast<bool>(clear);
 }
+
+std::uint64_t peakGrowthSince(std::uint64_t before) {
+    const std::uint64_t peak = processMemory("VmHWM");
+    return peak > before ? peak - before : 0;
+}
