@@ -69,9 +69,11 @@ class Game:
 
     def wait_exit(self, timeout=TIMEOUT):
         try:
-            return self.process.wait(timeout)
+            status = self.process.wait(timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the game did not exit within {timeout:.0f} s")
+        self._wait_window_gone()
+        return status
 
     def stop(self):
         if self.process.poll() is None:
@@ -81,6 +83,21 @@ class Game:
                 pass
             self.process.kill()
             self.process.wait()
+        self._wait_window_gone()
+
+    def _wait_window_gone(self):
+        """The X server destroys an ended game's window once it has seen the game's connection
+        close, which on a busy display can be after the next game has begun to look for its
+        own window under the same title."""
+        def gone():
+            try:
+                self.window.get_attributes()
+            except XError:
+                return True
+            return False
+
+        if self.window is not None:
+            poll(gone, what="the ended game's window to go")
 
     def stdout_bytes(self):
         with open(self.stdout_path, "rb") as f:
