@@ -37,7 +37,9 @@ std::optional<Picture> decodeJpeg(std::istream& file, unsigned shortSide);
 // PNG, with libspng: read row by row, and inflated no further than the rows need; an interlaced
 // picture, whose rows only come together in its last pass, decoded whole.
 std::optional<Picture> decodePng(std::istream& file, unsigned shortSide);
+// The formats decoded whole take the size their header declares (see PictureHeader.hpp), which
+// holds their pixels to MostWholePicturePixels before anything is decoded.
 // QOI, with the QOI reference decoder, from the file in memory.
-std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide);
+std::optional<Picture> decodeQoi(std::istream& file, sf::Vector2u declared, unsigned shortSide);
 // BMP, TGA, GIF (its first frame), PSD, HDR, PIC and PNM, with stb_image, decoded whole.
-std::optional<Picture> decodeWithStb(std::istream& file, unsigned shortSide);
+std::optional<Picture> decodeWithStb(std::istream& file, sf::Vector2u declared, unsigned shortSide);

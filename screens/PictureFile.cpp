@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::string_view JpegStart("\xFF\xD8", 2);
 constexpr std::string_view PngSignature("\x89PNG\r\n\x1A\n", 8);
-constexpr std::string_view QoiMagic("qoif", 4);
 
 } // namespace
 
@@ -35,9 +34,9 @@ std::optional<Picture> decodePicture(std::istream& file, unsigned maxSide, unsig
     else if (start == PngSignature)
         picture = decodePng(file, shortSide);
     else if (start.starts_with(QoiMagic))
-        picture = decodeQoi(file, shortSide);
+        picture = decodeQoi(file, *size, shortSide);
     else
-        picture = decodeWithStb(file, shortSide);
+        picture = decodeWithStb(file, *size, shortSide);
     // Each decoder reads the header for itself: what it made must fit a texture as well.
     if (picture && (picture->size.x > maxSide || picture->size.y > maxSide))
         return std::nullopt;

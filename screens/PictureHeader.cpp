@@ -26,9 +26,6 @@ std::uint32_t bigEndian32(const std::array<char, 4>& bytes) {
     return value;
 }
 
-// The library takes any file that starts with this for QOI; stb_image knows no such format.
-constexpr std::string_view QoiMagic = "qoif";
-
 // "qoif", then the width and the height as big-endian 32-bit numbers, then channels and colour
 // space.
 std::optional<sf::Vector2u> declaredQoiSize(std::istream& file) {

@@ -68,6 +68,10 @@ struct Release {
 };
 using Block = std::unique_ptr<unsigned char, Release>;
 
+bool fitsWhole(sf::Vector2u declared) {
+    return std::uint64_t{declared.x} * declared.y <= MostWholePicturePixels;
+}
+
 } // namespace
 
 // stb_image and the QOI decoder, compiled once more for these decoders alone, their functions
@@ -93,18 +97,15 @@ using Block = std::unique_ptr<unsigned char, Release>;
 #define qoi_encode punching_game_qoi_encode
 #include <qoi.h>
 
-std::optional<Picture> decodeWithStb(std::istream& file, unsigned shortSide) {
+std::optional<Picture> decodeWithStb(std::istream& file, sf::Vector2u declared,
+                                     unsigned shortSide) {
+    if (!fitsWhole(declared))
+        return std::nullopt;
     const Budget budget;
     const stbi_io_callbacks callbacks{readPictureStream, skipPictureStream, pictureStreamAtEnd};
     int width = 0;
     int height = 0;
     int channels = 0;
-    if (!stbi_info_from_callbacks(&callbacks, &file, &width, &height, &channels) ||
-        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0)) >
-            MostWholePicturePixels)
-        return std::nullopt;
-    file.clear();
-    file.seekg(0);
     const Block pixels(stbi_load_from_callbacks(&callbacks, &file, &width, &height, &channels, 4));
     if (!pixels || width <= 0 || height <= 0)
         return std::nullopt;
@@ -113,7 +114,9 @@ std::optional<Picture> decodeWithStb(std::istream& file, unsigned shortSide) {
         shortSide);
 }
 
-std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide) {
+std::optional<Picture> decodeQoi(std::istream& file, sf::Vector2u declared, unsigned shortSide) {
+    if (!fitsWhole(declared))
+        return std::nullopt;
     const Budget budget;
     // The decoder reads from memory: the file, up to what the budget leaves for it.
     file.seekg(0, std::ios::end);
@@ -126,13 +129,6 @@ std::optional<Picture> decodeQoi(std::istream& file, unsigned shortSide) {
     if (!data || !file.read(reinterpret_cast<char*>(data.get()), fileSize))
         return std::nullopt;
     qoi_desc description{};
-    // The width and the height, big-endian, after the magic.
-    const auto side = [&](std::size_t at) {
-        return std::uint32_t{data.get()[at]} << 24 | std::uint32_t{data.get()[at + 1]} << 16 |
-               std::uint32_t{data.get()[at + 2]} << 8 | data.get()[at + 3];
-    };
-    if (bytes < 12 || std::uint64_t{side(4)} * side(8) > MostWholePicturePixels)
-        return std::nullopt;
     const Block pixels(static_cast<unsigned char*>(
         qoi_decode(data.get(), static_cast<int>(bytes), &description, 4)));
     if (!pixels)

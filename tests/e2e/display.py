@@ -5,6 +5,7 @@ import os
 import subprocess
 
 from Xlib import display as xdisplay
+from Xlib.error import BadWindow
 
 SCREEN = (1280, 1024)
 
@@ -52,3 +53,13 @@ def park_pointer(xvfb):
     `mousemove --sync` wait for many seconds for motion that never comes."""
     xvfb.x.screen().root.warp_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
     xvfb.x.sync()
+
+
+def window_exists(xvfb, window_id):
+    """Whether the X server still has the window: it destroys a program's windows once it has
+    seen the program's connection close, a moment after the program has gone."""
+    try:
+        xvfb.x.create_resource_object("window", window_id).get_attributes()
+        return True
+    except BadWindow:
+        return False

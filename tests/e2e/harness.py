@@ -23,7 +23,7 @@ from Xlib.error import XError
 from Xlib.ext import xtest
 
 from e2e import waiting, wine
-from e2e.display import SCREEN, Xvfb
+from e2e.display import SCREEN, Xvfb, window_exists
 from e2e.frames import read_frame, wait_for_frame
 from e2e.launchers import EmulatedLauncher, NativeLauncher
 from e2e.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
@@ -86,18 +86,11 @@ class Game:
         self._wait_window_gone()
 
     def _wait_window_gone(self):
-        """The X server destroys an ended game's window once it has seen the game's connection
-        close, which on a busy display can be after the next game has begun to look for its
-        own window under the same title."""
-        def gone():
-            try:
-                self.window.get_attributes()
-            except XError:
-                return True
-            return False
-
+        """On a busy display an ended game's window can outlive the game long enough for the
+        next game's search to find it under the same title."""
         if self.window is not None:
-            poll(gone, what="the ended game's window to go")
+            poll(lambda: not window_exists(self.xvfb, self.window.id),
+                 what="the ended game's window to go")
 
     def stdout_bytes(self):
         with open(self.stdout_path, "rb") as f:

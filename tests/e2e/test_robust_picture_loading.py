@@ -87,8 +87,8 @@ def png_chunk(kind, data):
     return be32(len(data)) + kind + data + be32(zlib.crc32(kind + data))
 
 
-def png_file(width, height, depth, colour_type, extra_chunks, deflated):
-    ihdr = be32(width) + be32(height) + bytes([depth, colour_type, 0, 0, 0])
+def png_file(width, height, depth, colour_type, extra_chunks, deflated, interlace=0):
+    ihdr = be32(width) + be32(height) + bytes([depth, colour_type, 0, 0, interlace])
     return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + extra_chunks
             + png_chunk(b"IDAT", deflated) + png_chunk(b"IEND", b""))
 
@@ -157,13 +157,7 @@ def interlaced_png(path, image):
                 row += rgb[i:i + 3]
             if len(row) > 1:
                 raw += row
-
-    def chunk(kind, data):
-        return be32(len(data)) + kind + data + be32(zlib.crc32(kind + data))
-
-    ihdr = be32(width) + be32(height) + b"\x08\x02\0\0\x01"
-    write_bytes(path, b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr)
-                + chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
+    write_bytes(path, png_file(width, height, 8, 2, b"", zlib.compress(bytes(raw)), interlace=1))
     return path
 
 

@@ -17,7 +17,7 @@ import Xlib.error
 from PIL import Image
 from Xlib import X, Xatom
 
-from e2e.display import SCREEN
+from e2e.display import SCREEN, window_exists
 from e2e.frames import wait_for_frame
 from e2e.harness import GameTestCase
 from e2e.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
@@ -220,14 +220,6 @@ def settled_frame(game):
         return None
 
     return poll(settled, what="the screen to settle")
-
-
-def window_exists(xvfb, window_id):
-    try:
-        xvfb.x.create_resource_object("window", window_id).get_attributes()
-        return True
-    except Xlib.error.BadWindow:
-        return False
 
 
 class IconCases:

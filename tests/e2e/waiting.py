@@ -18,12 +18,11 @@ def deadline_in(timeout=TIMEOUT):
 
 def poll(predicate, timeout=TIMEOUT, interval=0.02, what="condition"):
     """Returns the first truthy value of predicate(), or fails after timeout seconds."""
-    timeout *= slowdown
-    deadline = time.monotonic() + timeout
+    deadline = deadline_in(timeout)
     while True:
         value = predicate()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout:.0f} s waiting for {what}")
+            raise AssertionError(f"timed out after {timeout * slowdown:.0f} s waiting for {what}")
         time.sleep(interval * slowdown)
