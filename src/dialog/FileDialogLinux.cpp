@@ -1,0 +1,176 @@
+#include "dialog/FileDialog.hpp"
+
+#include <X11/Xlib.h>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// The dialog program is installed beside the game's executable.
+constexpr const char* DialogProgramName = "punching-game-file-dialog";
+
+std::filesystem::path dialogProgram() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return self.parent_path() / DialogProgramName;
+}
+
+// How long the game waits for the dialog at a time before it takes its window's events again: a
+// few times a frame, so that the window manager's pings never wait long for an answer.
+constexpr int WaitSliceMilliseconds = 4;
+
+// Tells when the game's window has lost pixels: without a compositor that keeps them, the X
+// server reports each part of the window that comes to light (the dialog moved away, the window
+// made larger), and that part shows garbage until the game paints it again. On a connection of
+// its own, since the window's own connection doesn't ask for these reports.
+class ExposureWatch {
+public:
+    explicit ExposureWatch(Window window) : display(XOpenDisplay(nullptr)) {
+        if (display == nullptr)
+            return;
+        XSelectInput(display, window, ExposureMask);
+        XFlush(display);
+    }
+    ~ExposureWatch() {
+        if (display != nullptr)
+            XCloseDisplay(display);
+    }
+    ExposureWatch(const ExposureWatch&) = delete;
+    ExposureWatch& operator=(const ExposureWatch&) = delete;
+
+    int descriptor() const { return display == nullptr ? -1 : ConnectionNumber(display); }
+
+    bool exposed() {
+        bool any = false;
+        while (display != nullptr && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            any = any || event.type == Expose;
+        }
+        return any;
+    }
+
+private:
+    Display* display;
+};
+
+// Everything the dialog wrote, once it has exited. The pipe's end alone would not tell: a process
+// that the dialog started may hold the pipe open long after the dialog is gone. Nothing when the
+// game is to close before the dialog has answered: the dialog is left running for the caller to
+// end.
+std::optional<std::string> readUntilExit(int fd, pid_t child, const DialogOwner& owner) {
+    // By system call: the C library's wrapper is recent, and lacks C linkage in some releases.
+    // Without the descriptor, the pipe's end has to do.
+    const int exitNotice = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    ExposureWatch exposure(owner.window);
+    // poll skips a negative fd
+    pollfd watched[] = {
+        {fd, POLLIN, 0}, {exitNotice, POLLIN, 0}, {exposure.descriptor(), POLLIN, 0}};
+    std::string bytes;
+    char buffer[4096];
+    bool exited = false;
+    bool closing = false;
+    while (true) {
+        if (!exited) {
+            const int ready = poll(watched, 3, WaitSliceMilliseconds);
+            if (ready < 0 && errno != EINTR)
+                break;
+            // The window is served only while the dialog has not answered yet: what comes for
+            // the window after the answer is the game's to take once it goes on.
+            if (ready <= 0 || (watched[0].revents == 0 && watched[1].revents == 0)) {
+                if (owner.keepAnswering && !owner.keepAnswering()) {
+                    closing = true;
+                    break;
+                }
+                if (exposure.exposed() && owner.repaint)
+                    owner.repaint();
+                continue;
+            }
+            // Once it has exited, all it wrote is in the pipe: take that, then stop at an empty
+            // pipe.
+            exited = watched[1].revents != 0;
+            if (exited)
+                fcntl(fd, F_SETFL, O_NONBLOCK);
+        }
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count > 0)
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    if (exitNotice >= 0)
+        close(exitNotice);
+    if (closing)
+        return std::nullopt;
+    return bytes;
+}
+
+bool exitedCleanly(pid_t child) {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+std::filesystem::path chooseImageFile(const DialogOwner& owner) {
+    const std::filesystem::path program = dialogProgram();
+    if (program.empty())
+        return {};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return {};
+
+    // A game started with SIGCHLD ignored would have the dialog reaped unseen, its answer lost
+    // with its exit status. The game starts no other child that this could concern.
+    std::signal(SIGCHLD, SIG_DFL);
+
+    // The dialog's path comes back on its standard output; GTK's own warnings stay off the
+    // game's console. The game names itself, so that the dialog can tell when it came too late,
+    // and its window, which the dialog then belongs to.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::string programName = program.string();
+    std::string gameProcess = std::to_string(getpid());
+    std::string gameWindow = std::to_string(owner.window);
+    char* arguments[] = {programName.data(), gameProcess.data(), gameWindow.data(), nullptr};
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, programName.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0) {
+        close(output[0]);
+        return {};
+    }
+
+    // Modal: the game waits here until the player has closed the dialog, serving its window
+    // meanwhile. A game that is to close takes the dialog with it, whatever the player has
+    // half picked in it: killed, it can neither hold on nor answer, and its windows go with its
+    // connection to the X server.
+    const std::optional<std::string> chosen = readUntilExit(output[0], child, owner);
+    close(output[0]);
+    if (!chosen)
+        kill(child, SIGKILL);
+    if (!exitedCleanly(child) || !chosen)
+        return {};
+    return std::filesystem::path(*chosen);
+}
