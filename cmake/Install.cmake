@@ -22,9 +22,9 @@ option(PUNCHING_GAME_DEBIAN
 set(PUNCHING_GAME_MAINTAINER
   "Punching Game maintainers <maintainers@users.noreply.c-seed-1d228b2f.example>")
 
-include(cmake/Licenses.cmake)
+include(cmake/Licences.cmake)
 
-set(_packaging ${PROJECT_SOURCE_DIR}/cmake/packaging)
+set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(_assets ${PROJECT_SOURCE_DIR}/assets/arial.ttf ${PROJECT_SOURCE_DIR}/assets/arena.png)
 set(_programs punching-game)
 if(TARGET punching-game-file-dialog)
@@ -81,7 +81,7 @@ if(NOT WIN32)
   endif()
   foreach(program IN LISTS _programs)
     set(_template ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6.in)
-    configure_file(${_packaging}/${program}.6.in ${_template} @ONLY)
+    configure_file(${_packaging}/linux/${program}.6.in ${_template} @ONLY)
     list(APPEND _man_templates ${_template})
   endforeach()
   install(CODE "
@@ -89,16 +89,16 @@ if(NOT WIN32)
     set(PUNCHING_GAME_DATADIR [[${PUNCHING_GAME_INSTALL_DATADIR}]])
     set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
     set(PUNCHING_GAME_MAN_DIR [[${CMAKE_INSTALL_MANDIR}/man6]])
-    set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/punching-game.desktop.in]])
+    set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/linux/punching-game.desktop.in]])
     set(PUNCHING_GAME_MAN_TEMPLATES [[${_man_templates}]])
     set(PUNCHING_GAME_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install]])
     set(PUNCHING_GAME_GZIP [[${_man_gzip}]])
-    include([[${CMAKE_CURRENT_LIST_DIR}/scripts/InstallForPrefix.cmake]])" COMPONENT game)
+    include([[${CMAKE_CURRENT_LIST_DIR}/scripts/install/InstallForPrefix.cmake]])" COMPONENT game)
 endif()
 
 if(PUNCHING_GAME_DEBIAN)
   string(TIMESTAMP PUNCHING_GAME_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${_packaging}/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/install/changelog @ONLY)
+  configure_file(${_packaging}/linux/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/install/changelog @ONLY)
   _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/changelog ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright-debian DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME copyright COMPONENT game)
@@ -111,10 +111,10 @@ endif()
 
 if(WIN32)
   set(_portable_bin .)
-  set(_starting starting-windows.txt)
+  set(_starting windows/starting-windows.txt)
 else()
   set(_portable_bin bin)
-  set(_starting starting-linux.txt)
+  set(_starting linux/starting-linux.txt)
 endif()
 # How to start the game from the portable folder, for its README.
 file(READ ${_packaging}/${_starting} PUNCHING_GAME_HOW_TO_START)
@@ -127,6 +127,6 @@ install(FILES ${_assets} DESTINATION assets COMPONENT portable EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LICENSES.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt
   DESTINATION . COMPONENT portable EXCLUDE_FROM_ALL)
 if(NOT WIN32)
-  install(PROGRAMS ${_packaging}/launcher.sh DESTINATION . RENAME punching-game
+  install(PROGRAMS ${_packaging}/linux/launcher.sh DESTINATION . RENAME punching-game
     COMPONENT portable EXCLUDE_FROM_ALL)
 endif()

@@ -18,14 +18,14 @@
 #   (skipped when a run made none), installs or unpacks it as a player does and plays it
 #   (packages/playing.py); what only Wine can play sits in a suite of its own with the line
 #   PLATFORMS = ("windows",), so that its layout is checked without Wine;
-# - the tools that make it, and that the test uses, in a group of scripts/setup.sh (`package`
+# - the tools that make it, and that the test uses, in a group of scripts/lib/setup.sh (`package`
 #   for the package tools); and its line in the README's list of packages.
 set(CPACK_PACKAGE_NAME punching-game)
 set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-player fighting game for one keyboard and mouse")
 # Lines of at most 80 characters, as Debian's control files want them.
-file(READ ${CMAKE_CURRENT_LIST_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
+file(READ ${PROJECT_SOURCE_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
 string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" CPACK_PACKAGE_DESCRIPTION)
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" _system)
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" _processor)
@@ -55,14 +55,14 @@ endif()
 # SFML opens the OpenGL library at run time, so dpkg-shlibdeps cannot see it in the binaries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libgl1)
 
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/SortArchive.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/packaging/DebInstalledSize.cmake
-  ${CMAKE_CURRENT_LIST_DIR}/packaging/RecordPackages.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts/cpack/SortArchive.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/scripts/cpack/DebInstalledSize.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/scripts/cpack/RecordPackages.cmake)
 
-# The Windows installer (NSIS), from the game's own template (packaging/NSIS.template.in): a
+# The Windows installer (NSIS), from the game's own template (packaging/windows/NSIS.template.in): a
 # per-user install by default, which CPack's own template cannot do.
-set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/packaging)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaging/NsisFileList.cmake)
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/scripts/cpack/NsisFileList.cmake)
 set(CPACK_NSIS_PACKAGE_NAME "Punching Game")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Punching Game")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY punching-game)

@@ -3,7 +3,7 @@
 # prints a small table. Builds both first. Arguments go to tests/benchmarks/wine_startup.py
 # (--runs N).
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 ensure_tools play test windows wine
 cd "$CHECKOUT"
 

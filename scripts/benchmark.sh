@@ -4,7 +4,7 @@
 # the Google Benchmark figures, each the median of several runs. Takes several minutes.
 # Arguments go to tests/benchmarks/window_figures.py: --runs N, --seconds S, --no-portraits.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 ensure_tools play test
 cd "$CHECKOUT"
 cmake --preset release >/dev/null

@@ -9,7 +9,7 @@
 #   --no-check   skip the second build
 #   --into DIR   write the packages into DIR instead of dist/
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 
 into=$CHECKOUT/dist
 check=1
@@ -40,7 +40,7 @@ export SOURCE_DATE_EPOCH TZ=UTC
 # CPack takes the modes of staged folders and of the Debian package's members from the umask.
 umask 022
 mkdir -p "$into"
-# CPack records each package it writes in packages.txt (cmake/packaging/RecordPackages.cmake).
+# CPack records each package it writes in packages.txt (cmake/scripts/cpack/RecordPackages.cmake).
 rm -f "$into/packages.txt"
 for preset in "${presets[@]}"; do
   cmake --preset "$preset" >/dev/null

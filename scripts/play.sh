@@ -3,7 +3,7 @@
 # On first use it installs what building needs (as root on Debian or Ubuntu) or names it.
 # The first build shows CMake's progress; later ones only what they rebuild.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 ensure_tools play
 cd "$CHECKOUT"
 if [ ! -f build/play/CMakeCache.txt ]; then

@@ -7,7 +7,7 @@
 # release without Wine it says so, and the suites that play under Wine do not run; so for the
 # arm64 build where the machine can't have it.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 ensure_tools play test package windows
 if no_wine=$(wine_unavailable); then
   say "Skipping the suites that play the Windows build under Wine: $no_wine."

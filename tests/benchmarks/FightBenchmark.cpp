@@ -3,7 +3,7 @@
 // process, the GL driver's rasteriser threads included.
 
 #include "OffscreenFrame.hpp"
-#include "app/Fighter.hpp"
+#include "core/Fighter.hpp"
 #include "fight/Arena.hpp"
 #include "fight/FightScene.hpp"
 #include "fight/FightSimulation.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WindowSettings.hpp"
+#include "core/WindowSettings.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Window/Context.hpp>

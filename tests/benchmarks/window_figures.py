@@ -31,13 +31,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
-from e2e.display import Xvfb  # noqa: E402
-from e2e.harness import Game  # noqa: E402
-from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW,  # noqa: E402
+from harness.display import Xvfb  # noqa: E402
+from harness.game import Game  # noqa: E402
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW,  # noqa: E402
                         MENU_BACKGROUND, POINTER_REST, RIGHT_PREVIEW, SELECT_BACKGROUND, SKIN)
-from e2e.paths import SOURCE  # noqa: E402
-from e2e.processes import stat_fields, status_figure  # noqa: E402
-from e2e.waiting import TIMEOUT, poll  # noqa: E402
+from harness.paths import SOURCE  # noqa: E402
+from harness.processes import stat_fields, status_figure  # noqa: E402
+from harness.waiting import TIMEOUT, poll  # noqa: E402
 from Xlib import X  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")

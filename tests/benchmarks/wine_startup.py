@@ -21,8 +21,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from benchmarks.window_figures import measure_startup  # noqa: E402
-from e2e import wine  # noqa: E402
-from e2e.layout import MENU_BACKGROUND  # noqa: E402
+from harness import wine  # noqa: E402
+from harness.layout import MENU_BACKGROUND  # noqa: E402
 
 
 def main():

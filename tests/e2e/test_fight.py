@@ -6,13 +6,13 @@ import os
 
 from PIL import Image
 
-from e2e.console import ARENA_ERROR, arena_lines
-from e2e.frames import FrameKeeper, bar_length, torso_left
-from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
+from harness.console import ARENA_ERROR, arena_lines
+from harness.frames import FrameKeeper, bar_length, torso_left
+from harness.game import GameTestCase
+from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
                         DARK_BLUE, DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN,
                         TORSO_ROW, TORSO_WIDTH)
-from e2e.waiting import poll
+from harness.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows", "arm64")

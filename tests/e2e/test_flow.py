@@ -2,12 +2,12 @@
 
 import time
 
-from e2e.frames import FrameKeeper, bar_length
-from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_ROW, BAR_WIDTH, CORNER, DARK_BLUE, DARK_RED, FIGHT,
+from harness.frames import FrameKeeper, bar_length
+from harness.game import GameTestCase
+from harness.layout import (BAR_BACKGROUND, BAR_ROW, BAR_WIDTH, CORNER, DARK_BLUE, DARK_RED, FIGHT,
                         LEG_ROW, MENU_BACKGROUND, PLAYER1_BAR, PLAYER2_BAR, SELECT_BACKGROUND,
                         TORSOS_AT_START)
-from e2e.waiting import TIMEOUT, poll
+from harness.waiting import TIMEOUT, poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows")

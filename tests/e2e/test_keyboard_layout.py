@@ -5,11 +5,11 @@ as well."""
 
 from Xlib import XK
 
-from e2e.frames import torso_left
-from e2e.harness import GameTestCase
-from e2e.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, SELECT_BACKGROUND,
+from harness.frames import torso_left
+from harness.game import GameTestCase
+from harness.layout import (BLUE, CORNER, FIGHT, MENU_BACKGROUND, SELECT_BACKGROUND,
                         TORSOS_AT_START)
-from e2e.waiting import poll
+from harness.waiting import poll
 
 
 def swap_keys(x, first, second):

@@ -5,11 +5,11 @@ import time
 
 from Xlib import X
 
-from e2e.display import park_pointer
-from e2e.harness import GameTestCase
-from e2e.layout import (CORNER, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, MENU_BUTTONS,
+from harness.display import park_pointer
+from harness.game import GameTestCase
+from harness.layout import (CORNER, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER, MENU_BUTTONS,
                         SELECT_BACKGROUND, button_colours)
-from e2e.waiting import TIMEOUT
+from harness.waiting import TIMEOUT
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows", "arm64")

@@ -6,12 +6,12 @@ import subprocess
 
 from PIL import Image
 
-from e2e.console import ARENA_ERROR, FONT_ERROR, arena_lines, load_reports
-from e2e.display import park_pointer
-from e2e.harness import GameTestCase
-from e2e.layout import (BLACK, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTONS,
+from harness.console import ARENA_ERROR, FONT_ERROR, arena_lines, load_reports
+from harness.display import park_pointer
+from harness.game import GameTestCase
+from harness.layout import (BLACK, CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTONS,
                         MENU_LOCAL_FIGHT_BOX, SELECT_BACKGROUND, TORSOS_AT_START)
-from e2e.pictures import coloured
+from harness.pictures import coloured
 
 OLIVE = (120, 140, 40)
 

@@ -10,13 +10,13 @@ import shutil
 import signal
 import subprocess
 
-from e2e.display import park_pointer
-from e2e.harness import GameTestCase
-from e2e.layout import CHOOSE_P1, LEFT_PREVIEW
-from e2e.paths import EXE
-from e2e.pictures import TEAL, coloured, plain_picture
-from e2e.processes import child_of, stat_fields
-from e2e.waiting import TIMEOUT, poll
+from harness.display import park_pointer
+from harness.game import GameTestCase
+from harness.layout import CHOOSE_P1, LEFT_PREVIEW
+from harness.paths import EXE
+from harness.pictures import TEAL, coloured, plain_picture
+from harness.processes import child_of, stat_fields
+from harness.waiting import TIMEOUT, poll
 
 DIALOG = os.path.join(os.path.dirname(EXE), "punching-game-file-dialog")
 

@@ -9,17 +9,17 @@ import time
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from e2e.console import arena_lines
-from e2e.frames import torso_left
-from e2e.harness import GameTestCase
-from e2e.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BLUE, CHOOSE_P1, CHOOSE_P2, CORNER,
+from harness.console import arena_lines
+from harness.frames import torso_left
+from harness.game import GameTestCase
+from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BLUE, CHOOSE_P1, CHOOSE_P2, CORNER,
                         FIGHT, LEFT_PREVIEW, MENU_BACKGROUND, MENU_BUTTON_HOVER, MENU_BUTTONS,
                         PLAYER1_BAR, PLAYER1_HEAD, PLAYER2_BAR, RED, RIGHT_PREVIEW,
                         SELECT_BACKGROUND, SELECT_BUTTONS, SKIN, TORSO_ROW, TORSOS_AT_START)
-from e2e.paths import EXE
-from e2e.pictures import coloured
-from e2e.processes import child_of, stat_fields
-from e2e.waiting import TIMEOUT, poll
+from harness.paths import EXE
+from harness.pictures import coloured
+from harness.processes import child_of, stat_fields
+from harness.waiting import TIMEOUT, poll
 
 FLOOD = 300  # inputs of each kind
 

@@ -12,11 +12,11 @@ import zlib
 
 from PIL import Image
 
-from e2e.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
-from e2e.picture_cases import PictureTestCase
-from e2e.pictures import (MAGENTA, TEAL, YELLOW, coloured, make_picture, make_picture_as, picture,
+from harness.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
+from harness.picture_cases import PictureTestCase
+from harness.pictures import (MAGENTA, TEAL, YELLOW, coloured, make_picture, make_picture_as, picture,
                           write_bytes)
-from e2e.processes import status_figure
+from harness.processes import status_figure
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows")

@@ -9,9 +9,9 @@ import random
 
 from PIL import Image
 
-from e2e.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
-from e2e.picture_cases import PictureTestCase
-from e2e.pictures import MAGENTA, TEAL, coloured, plain_picture, write_bytes
+from harness.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, RIGHT_PREVIEW, SKIN
+from harness.picture_cases import PictureTestCase
+from harness.pictures import MAGENTA, TEAL, coloured, plain_picture, write_bytes
 
 PREVIEW = {1: LEFT_PREVIEW, 2: RIGHT_PREVIEW}
 

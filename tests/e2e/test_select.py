@@ -2,12 +2,12 @@
 
 import os
 
-from e2e.display import park_pointer
-from e2e.harness import GameTestCase
-from e2e.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
+from harness.display import park_pointer
+from harness.game import GameTestCase
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW, PLAYER1_HEAD,
                         PLAYER2_HEAD, RIGHT_PREVIEW, SELECT_BACKGROUND, SELECT_BUTTONS as BUTTONS,
                         SKIN, TORSOS_AT_START, button_colours)
-from e2e.pictures import TEAL, YELLOW, coloured, make_picture
+from harness.pictures import TEAL, YELLOW, coloured, make_picture
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows", "arm64")

@@ -1,7 +1,7 @@
 """The window itself and the ways out of the fight."""
 
-from e2e.display import park_pointer
-from e2e.harness import Game, GameTestCase
+from harness.display import park_pointer
+from harness.game import Game, GameTestCase
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows", "arm64")

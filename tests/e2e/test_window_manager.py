@@ -17,13 +17,13 @@ import Xlib.error
 from PIL import Image
 from Xlib import X, Xatom
 
-from e2e.display import SCREEN, window_exists
-from e2e.frames import wait_for_frame
-from e2e.harness import GameTestCase
-from e2e.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
-from e2e.paths import SOURCE
-from e2e.processes import child_of
-from e2e.waiting import TIMEOUT, poll
+from harness.display import SCREEN, window_exists
+from harness.frames import wait_for_frame
+from harness.game import GameTestCase
+from harness.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
+from harness.paths import SOURCE
+from harness.processes import child_of
+from harness.waiting import TIMEOUT, poll
 
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0

@@ -7,16 +7,16 @@ import os
 from Xlib import X
 from Xlib.error import XError
 
-from e2e.console import ARENA_ERROR, FONT_ERROR, arena_lines
-from e2e.dialogs import windows_path
-from e2e.frames import screen_area
-from e2e.harness import GameTestCase
-from e2e.layout import (CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, POINTER_REST, RIGHT_PREVIEW,
+from harness.console import ARENA_ERROR, FONT_ERROR, arena_lines
+from harness.dialogs import windows_path
+from harness.frames import screen_area
+from harness.game import GameTestCase
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, FIGHT, LEFT_PREVIEW, POINTER_REST, RIGHT_PREVIEW,
                         SKIN)
-from e2e.paths import EXE
-from e2e.picture_cases import PictureTestCase
-from e2e.pictures import TEAL, YELLOW, coloured, make_picture
-from e2e.waiting import poll
+from harness.paths import EXE
+from harness.picture_cases import PictureTestCase
+from harness.pictures import TEAL, YELLOW, coloured, make_picture
+from harness.waiting import poll
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("windows",)

@@ -1,6 +1,6 @@
 // libFuzzer's entry point: any bytes, as a file a player picks, through the game's decoding of it.
 
-#include "screens/PictureFile.hpp"
+#include "pictures/PictureFile.hpp"
 #include "screens/PortraitChoice.hpp"
 
 #include <cstddef>

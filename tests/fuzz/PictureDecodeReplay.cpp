@@ -4,7 +4,7 @@
 // the reduced picture and a checksum of its pixels (64-bit FNV-1a), by which two builds can be
 // compared, or "refused".
 
-#include "screens/PictureFile.hpp"
+#include "pictures/PictureFile.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "tests/utilities/ProcessMemory.hpp"
 

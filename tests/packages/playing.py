@@ -2,8 +2,8 @@
 
 import os
 
-from e2e.console import arena_lines
-from e2e.layout import CHOOSE_P1, FIGHT, TORSOS_AT_START
+from harness.console import arena_lines
+from harness.layout import CHOOSE_P1, FIGHT, TORSOS_AT_START
 
 
 def unpack(test, archive_names, extract_all, top_name):

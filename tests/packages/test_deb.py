@@ -7,7 +7,7 @@ import re
 import subprocess
 import tarfile
 
-from e2e.harness import GameTestCase
+from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
 from packages.manual_page import italic_paths
 from packages.manifest import VERSION, package

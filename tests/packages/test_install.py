@@ -6,7 +6,7 @@ import subprocess
 
 from PIL import Image
 
-from e2e.harness import GameTestCase
+from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
 from packages.manual_page import italic_paths
 from packages.playing import play_through

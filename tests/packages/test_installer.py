@@ -12,9 +12,9 @@ import subprocess
 import sys
 import time
 
-from e2e import wine
-from e2e.harness import GameTestCase
-from e2e.waiting import poll
+from harness import wine
+from harness.game import GameTestCase
+from harness.waiting import poll
 from packages.desktop_entry import split_words
 from packages.manifest import VERSION, package
 from packages.playing import play_through

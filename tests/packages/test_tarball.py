@@ -4,7 +4,7 @@ letters, and started through its launcher from another working directory."""
 import os
 import tarfile
 
-from e2e.harness import GameTestCase
+from harness.game import GameTestCase
 from packages.manifest import package, top_folder
 from packages.playing import play_through, unpack
 

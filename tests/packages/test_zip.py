@@ -5,7 +5,7 @@ zip holds is test_zip_layout.py's, which needs no Wine."""
 import os
 import zipfile
 
-from e2e.harness import GameTestCase
+from harness.game import GameTestCase
 from packages.manifest import package, top_folder
 from packages.playing import play_through, unpack
 

@@ -2,8 +2,8 @@
 // in the game, and exits. With --leak it leaves one fighter behind on the heap first: the
 // sanitizer build has to report that leak of the game's own while it stays quiet about the
 // driver's.
-#include "app/Fighter.hpp"
-#include "app/WindowSettings.hpp"
+#include "core/Fighter.hpp"
+#include "core/WindowSettings.hpp"
 #include "fight/Arena.hpp"
 #include "fight/FightScene.hpp"
 

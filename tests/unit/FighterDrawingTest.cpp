@@ -1,7 +1,7 @@
 #include "fight/FighterDrawing.hpp"
 
-#include "app/Fighter.hpp"
-#include "app/Palette.hpp"
+#include "core/Fighter.hpp"
+#include "core/Palette.hpp"
 #include "fight/Arena.hpp"
 #include "fight/FightScene.hpp"
 #include "fight/HealthBar.hpp"

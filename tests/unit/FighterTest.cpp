@@ -1,4 +1,4 @@
-#include "app/Fighter.hpp"
+#include "core/Fighter.hpp"
 
 #include <gtest/gtest.h>
 

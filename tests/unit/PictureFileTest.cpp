@@ -1,7 +1,7 @@
-#include "screens/PictureFile.hpp"
+#include "pictures/PictureFile.hpp"
 
-#include "screens/PictureDecoding.hpp"
-#include "screens/PictureHeader.hpp"
+#include "pictures/PictureDecoding.hpp"
+#include "pictures/PictureHeader.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"

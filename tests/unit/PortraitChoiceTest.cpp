@@ -1,8 +1,8 @@
 #include "screens/PortraitChoice.hpp"
 
-#include "app/Palette.hpp"
+#include "core/Palette.hpp"
 #include "fight/FighterDrawing.hpp"
-#include "screens/PictureReduction.hpp"
+#include "pictures/PictureReduction.hpp"
 #include "tests/utilities/CapturedOutput.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"

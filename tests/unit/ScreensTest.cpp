@@ -1,5 +1,5 @@
-#include "app/Palette.hpp"
-#include "app/WindowSettings.hpp"
+#include "core/Palette.hpp"
+#include "core/WindowSettings.hpp"
 #include "screens/CharacterSelect.hpp"
 #include "screens/MainMenu.hpp"
 #include "screens/ScreenText.hpp"

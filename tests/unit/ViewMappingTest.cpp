@@ -1,6 +1,6 @@
 #include "screens/ViewMapping.hpp"
 
-#include "app/WindowSettings.hpp"
+#include "core/WindowSettings.hpp"
 #include "tests/utilities/Printers.hpp"
 
 #include <SFML/Graphics/RenderTexture.hpp>

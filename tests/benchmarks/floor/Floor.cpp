@@ -3,7 +3,7 @@
 // displays. With the argument "backdrop" it also draws the arena picture over the whole window,
 // as the fight does. Escape or closing the window ends it.
 
-#include "app/WindowSettings.hpp"
+#include "core/WindowSettings.hpp"
 #include "fight/Arena.hpp"
 #include "screens/MainMenu.hpp"
 

@@ -4,22 +4,22 @@
 #   copyright-debian  for the Debian package: the licences that Debian keeps in
 #                     /usr/share/common-licenses are named there instead of copied (Debian's rule);
 #   LICENSES.txt      for every other install and package: every licence in full.
-# Each stanza is a file of cmake/packaging/copyright/, joined here. The texts and copyright lines
+# Each stanza is a file of packaging/copyright/, joined here. The texts and copyright lines
 # of SFML, SheenBidi and, where they are built in, FreeType and HarfBuzz come from their fetched
 # sources; the texts of the parts that SFML bundles, of FreeType and HarfBuzz in the versions
-# SFML 3.1.0 pins, and of the picture decoders, are in cmake/packaging/licenses/. So are those of the runtimes that the
+# SFML 3.1.0 pins, and of the picture decoders, are in packaging/licences/. So are those of the runtimes that the
 # Windows build links in statically, copied from Debian's MinGW-w64 and GCC packages (their
 # /usr/share/doc/*/copyright) and /usr/share/common-licenses/GPL-3.
 #
 # Adding a library that the game holds or links takes:
-# - its stanza, cmake/packaging/copyright/NAME.in: Files, Copyright and License as the others
+# - its stanza, packaging/copyright/NAME.in: Files, Copyright and License as the others
 #   have them; copyright lines that the library's own sources carry are read from there (as
 #   SFML's and SheenBidi's are below) and filled in as @NAME@;
 # - its name in the _punching_game_stanzas() call of the builds that hold it: every build, the
 #   fetched SFML's (DEFINED sfml_SOURCE_DIR), the built-in or system FreeType's and HarfBuzz's
 #   (TARGET freetype), or the Windows build's (MINGW);
 # - each licence that no part had before in _licences, beside that call: its text in
-#   cmake/packaging/licenses/LICENCE.txt, or copied from the fetched sources into the build
+#   packaging/licences/LICENCE.txt, or copied from the fetched sources into the build
 #   folder's licences/; in _common_licences as well when Debian keeps it in
 #   /usr/share/common-licenses;
 # - the package tests: the licence's name among those that tests/packages/test_install.py
@@ -27,11 +27,11 @@
 #   Windows build, that tests/packages/test_zip_layout.py finds in the zip's LICENSES.txt; for a
 #   system library that the Linux build links, its package among the Depends that
 #   tests/packages/test_deb.py expects (dpkg-shlibdeps finds it);
-# - scripts/setup.sh: a system library's development package in the group of the builds that
+# - scripts/lib/setup.sh: a system library's development package in the group of the builds that
 #   link it (`play` for the Linux build, `windows` for the cross build). A fetched one needs no
 #   package but a local mirror for offline builds (the README's list).
 
-set(_texts ${CMAKE_CURRENT_LIST_DIR}/packaging/licenses)
+set(_texts ${PROJECT_SOURCE_DIR}/packaging/licences)
 
 # A file's text as the continuation lines of a field: each line indented by one space, empty
 # lines as " .", trailing blanks dropped.
@@ -58,9 +58,9 @@ function(_punching_game_write path content)
   file(WRITE "${path}" "${content}")
 endfunction()
 
-set(_stanzas ${CMAKE_CURRENT_LIST_DIR}/packaging/copyright)
+set(_stanzas ${PROJECT_SOURCE_DIR}/packaging/copyright)
 
-# The stanzas of cmake/packaging/copyright/ named, filled in from this scope's variables (@NAME@)
+# The stanzas of packaging/copyright/ named, filled in from this scope's variables (@NAME@)
 # and joined as text, not as a list: licence texts hold semicolons.
 macro(_punching_game_stanzas out)
   set(${out} "")
@@ -76,7 +76,7 @@ macro(_punching_game_stanzas out)
 endmacro()
 
 # Where FreeType and HarfBuzz are built in, their texts come from their fetched sources; where the
-# system's are linked, from the copies in cmake/packaging/licenses/ of the versions SFML pins.
+# system's are linked, from the copies in packaging/licences/ of the versions SFML pins.
 include(FetchContent)
 FetchContent_GetProperties(freetype SOURCE_DIR _freetype)
 FetchContent_GetProperties(harfbuzz SOURCE_DIR _harfbuzz)
@@ -136,7 +136,7 @@ _punching_game_stanzas(_fonts_libraries freetype harfbuzz)
 string(APPEND _parts "\n${_fonts_libraries}")
 
 # The picture decoders (cmake/PictureLibraries.cmake): built in for Windows, the system's on
-# Linux. Their texts are in cmake/packaging/licenses/; zlib's is SFML's where SFML is built in.
+# Linux. Their texts are in packaging/licences/; zlib's is SFML's where SFML is built in.
 if(WIN32)
   set(_picture_libraries "built into the game.")
 else()

@@ -1,11 +1,11 @@
 """Drives the real punching-game executable in a private Xvfb with real input events.
 
-Every test case gets its own Xvfb (e2e/display.py) and its own scratch working directory holding
+Every test case gets its own Xvfb (harness/display.py) and its own scratch working directory holding
 a copy of assets/, so cases run side by side under ctest -j. Everything started here is stopped
 by PID on every path.
 
-The case's launcher (e2e/launchers.py) starts the game: the Linux build as it is, with
-PUNCHING_GAME_WINE set the Windows build under Wine in a Wine prefix of its own (e2e/wine.py),
+The case's launcher (harness/launchers.py) starts the game: the Linux build as it is, with
+PUNCHING_GAME_WINE set the Windows build under Wine in a Wine prefix of its own (harness/wine.py),
 stopped by its own wineserver, or with PUNCHING_GAME_BINFMT_ENTRY set the arm64 build under qemu.
 The launcher also names the driver of the game's file dialog.
 """
@@ -22,15 +22,15 @@ from Xlib import X, XK, protocol
 from Xlib.error import XError
 from Xlib.ext import xtest
 
-from e2e import waiting, wine
-from e2e.display import SCREEN, Xvfb, window_exists
-from e2e.frames import read_frame, wait_for_frame
-from e2e.launchers import EmulatedLauncher, NativeLauncher
-from e2e.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
+from harness import waiting, wine
+from harness.display import SCREEN, Xvfb, window_exists
+from harness.frames import read_frame, wait_for_frame
+from harness.launchers import EmulatedLauncher, NativeLauncher
+from harness.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
                         MENU_LOCAL_FIGHT_BOX, POINTER_REST, SELECT_BACKGROUND, TITLE,
                         TORSOS_AT_START, button_colours)
-from e2e.paths import BINFMT_ENTRY, EXE, SOURCE
-from e2e.waiting import TIMEOUT, poll
+from harness.paths import BINFMT_ENTRY, EXE, SOURCE
+from harness.waiting import TIMEOUT, poll
 
 
 class Game:
@@ -137,7 +137,7 @@ class Game:
         return self.window.get_wm_name()
 
     def pixels(self):
-        """The window's current contents, a frame (e2e/frames.py) in window pixels."""
+        """The window's current contents, a frame (harness/frames.py) in window pixels."""
         return read_frame(self.xvfb.x.screen().root, *self.geometry())
 
     def pixel(self, x, y):

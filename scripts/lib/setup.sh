@@ -10,7 +10,7 @@
 # development packages for arm64); `arm64_unavailable` says where the machine can't have it.
 # Being sourced, it sets no shell options: the commands that source it set their own.
 
-CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 MIN_CMAKE=3.29
 
 PACKAGES_play=(

@@ -2,7 +2,7 @@
 
 import os
 
-from e2e.waiting import poll
+from harness.waiting import poll
 
 
 def stat_fields(pid):

@@ -12,8 +12,8 @@ import time
 
 from Xlib import X
 
-from e2e.layout import POINTER_REST
-from e2e.waiting import TIMEOUT, deadline_in, poll
+from harness.layout import POINTER_REST
+from harness.waiting import TIMEOUT, deadline_in, poll
 
 
 def _top_strip(dialog):

@@ -3,11 +3,11 @@ judge them in the previews and on the fighters' heads."""
 
 import time
 
-from e2e.console import arena_lines, load_reports
-from e2e.harness import GameTestCase
-from e2e.layout import (CORNER, FIGHT, PLAYER1_HEAD, PLAYER2_HEAD, SELECT_BACKGROUND,
+from harness.console import arena_lines, load_reports
+from harness.game import GameTestCase
+from harness.layout import (CORNER, FIGHT, PLAYER1_HEAD, PLAYER2_HEAD, SELECT_BACKGROUND,
                         SELECT_BUTTONS, TORSOS_AT_START)
-from e2e.pictures import coloured
+from harness.pictures import coloured
 
 
 class PictureTestCase(GameTestCase):

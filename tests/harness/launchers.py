@@ -1,9 +1,9 @@
 """How a test case starts the game's executable: the interface every launcher has, and the
-launcher of the Linux build. The Windows build's, under Wine, is in e2e/wine.py."""
+launcher of the Linux build. The Windows build's, under Wine, is in harness/wine.py."""
 
 import abc
 
-from e2e.dialogs import GtkDialog
+from harness.dialogs import GtkDialog
 
 
 class Launcher(abc.ABC):
@@ -15,7 +15,7 @@ class Launcher(abc.ABC):
     # Whether the game's process takes a whole address space up front, so that a limit on it
     # leaves the game no room of its own.
     reserves_address_space = False
-    # How many times slower than natively the game draws its frames (e2e/waiting.py).
+    # How many times slower than natively the game draws its frames (harness/waiting.py).
     slowdown = 1.0
 
     @abc.abstractmethod
@@ -24,7 +24,7 @@ class Launcher(abc.ABC):
 
     @abc.abstractmethod
     def dialog(self, game):
-        """The driver of the open-file dialog that `game` shows (e2e/dialogs.py)."""
+        """The driver of the open-file dialog that `game` shows (harness/dialogs.py)."""
 
     def before_resize(self, game):
         """Called before a test resizes the game window, with no window manager on the display."""

@@ -1,6 +1,6 @@
 """Runs the Windows build, punching-game.exe, under Wine for the end-to-end tests.
 
-One Wine prefix is made per test run (`python3 -m e2e.wine create DIR`, ctest's set-up
+One Wine prefix is made per test run (`python3 -m harness.wine create DIR`, ctest's set-up
 fixture; `remove DIR` is its clean-up). Making one takes several seconds, so each case plays in
 a copy of it: its own wineserver, desktop and foreground window, so that cases running side by
 side never take each other's keys. The copy hard-links Wine's files, which Wine only reads, and
@@ -18,8 +18,8 @@ import tempfile
 
 from Xlib import X, Xutil
 
-from e2e.dialogs import CommonDialog
-from e2e.launchers import Launcher
+from harness.dialogs import CommonDialog
+from harness.launchers import Launcher
 
 WINE = os.environ.get("PUNCHING_GAME_WINE")
 WINESERVER = os.environ.get("PUNCHING_GAME_WINESERVER")

@@ -4,7 +4,7 @@ import os
 
 from PIL import Image
 
-from e2e.paths import SOURCE
+from harness.paths import SOURCE
 
 FONT_ERROR = "ERROR: Could not load assets/arial.ttf"
 ARENA_ERROR = "ERROR: Could not load assets/arena.png"

@@ -3,7 +3,7 @@
 It writes assets/punching-game.png (256 x 256, the desktop's icon) and assets/punching-game.ico
 (the Windows executable's icon: 16, 24, 32, 48, 64 and 256 pixels, the last one the same PNG).
 
-Run by hand after changing it: /usr/bin/python3 scripts/make-icon.py (needs PIL). The picture is
+Run by hand after changing it: /usr/bin/python3 assets/sources/make-icon.py (needs PIL). The picture is
 drawn four times larger than 256 pixels and scaled down to each size, which smooths its edges;
 the output is the same bytes on every run with the same PIL.
 """
@@ -17,7 +17,7 @@ from PIL import Image, ImageDraw
 
 SIZE = 256
 SCALE = 4  # drawn at 1024 x 1024, then scaled down
-ASSETS = Path(__file__).resolve().parent.parent / "assets"
+ASSETS = Path(__file__).resolve().parent.parent
 OUT = ASSETS / "punching-game.png"
 ICO_OUT = ASSETS / "punching-game.ico"
 # What Windows shows in Explorer, the taskbar, the title bar and at the common DPI scalings.

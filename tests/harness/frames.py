@@ -5,9 +5,9 @@ import os
 import Xlib.error
 from Xlib import X
 
-from e2e.layout import BAR_FILL, BAR_ROW, BAR_WIDTH, TORSO_ROW
-from e2e.paths import ARTIFACTS
-from e2e.waiting import TIMEOUT, poll
+from harness.layout import BAR_FILL, BAR_ROW, BAR_WIDTH, TORSO_ROW
+from harness.paths import ARTIFACTS
+from harness.waiting import TIMEOUT, poll
 
 TORSO_RUN = 40  # a shorter run of a torso's colour on its row is something else
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the fight backdrop, assets/arena.png: an open-air ring on an evening.
 
-Run by hand after changing it: /usr/bin/python3 scripts/make-arena.py (needs PIL:
-Debian's python3-pil, which scripts/setup.sh installs with the test tools).
+Run by hand after changing it: /usr/bin/python3 assets/sources/make-arena.py (needs PIL:
+Debian's python3-pil, which scripts/lib/setup.sh installs with the test tools).
 The output is the same bytes on every run with the same PIL; the only
 randomness is a PRNG with a fixed seed.
 
@@ -26,7 +26,7 @@ BARRIER_TOP = 484  # lighter wall behind the bodies and legs
 STANDS_TOP = 228
 SEED = 20240601
 
-OUT = Path(__file__).resolve().parent.parent / "assets" / "arena.png"
+OUT = Path(__file__).resolve().parent.parent / "arena.png"
 
 # Health bars with a margin; nothing but sky is drawn there.
 BAR_ZONES = [(66, 28, 394, 78), (606, 28, 934, 78)]

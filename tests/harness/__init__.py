@@ -1,0 +1,2 @@
+"""What the end-to-end suites, the package tests and the benchmarks share: the game started in a
+private X server as a player starts it, its window read and driven, and what its screens hold."""
