@@ -2,6 +2,11 @@
 
 #include "app/WindowIcon.hpp"
 #include "core/WindowSettings.hpp"
+#include "fight/FightScene.hpp"
+#include "fight/FightSimulation.hpp"
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Keyboard.hpp>
 
 Game::Game()
     : window(sf::VideoMode({WindowWidth, WindowHeight}, WindowBitsPerPixel), WindowTitle,
@@ -19,4 +24,41 @@ void Game::run() {
     if (!characterSelect.run(window, player1, player2))
         return;
     runFight();
+}
+
+void Game::runFight() {
+    fightRunning = true;
+    // Time spent on the earlier screens must never reach the simulation.
+    frameClock.restart();
+    while (window.isOpen() && fightRunning) {
+        const float dt = static_cast<float>(frameClock.restart().asMicroseconds()) / 1'000'000.f;
+
+        while (const std::optional event = window.pollEvent()) {
+            if (event->is<sf::Event::Closed>()) {
+                window.close();
+            } else if (const auto* key = event->getIf<sf::Event::KeyPressed>()) {
+                if (key->scancode == sf::Keyboard::Scancode::Escape)
+                    fightRunning = false;
+                else if (key->scancode == sf::Keyboard::Scancode::RControl)
+                    startPunch(player2);
+            } else if (const auto* click = event->getIf<sf::Event::MouseButtonPressed>()) {
+                if (click->button == sf::Mouse::Button::Left)
+                    startPunch(player1);
+            }
+        }
+
+        updateFight(dt);
+
+        drawFightScene(window, arena, player1, player2);
+        window.display();
+    }
+}
+
+void Game::updateFight(float dt) {
+    using Key = sf::Keyboard::Key;
+    const WalkKeys keys{sf::Keyboard::isKeyPressed(Key::A), sf::Keyboard::isKeyPressed(Key::D),
+                        sf::Keyboard::isKeyPressed(Key::Left),
+                        sf::Keyboard::isKeyPressed(Key::Right)};
+    if (stepFight(player1, player2, keys, dt))
+        fightRunning = false;
 }

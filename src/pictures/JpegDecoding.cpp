@@ -1,4 +1,6 @@
-#include "pictures/PictureDecoding.hpp"
+#include "pictures/JpegDecoding.hpp"
+
+#include "pictures/PictureLimits.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,10 @@
 #include "pictures/PictureFile.hpp"
 
-#include "pictures/PictureDecoding.hpp"
+#include "pictures/JpegDecoding.hpp"
 #include "pictures/PictureHeader.hpp"
+#include "pictures/PictureLimits.hpp"
+#include "pictures/PngDecoding.hpp"
+#include "pictures/WholePictureDecoding.hpp"
 
 #include <array>
 #include <fstream>

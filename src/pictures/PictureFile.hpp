@@ -8,7 +8,7 @@
 
 // The picture in `file`, decoded and reduced so that its shorter side has at most `shortSide`
 // pixels, when its header declares a picture of at least one and at most `maxSide` pixels a side
-// that its decoder takes within its limits (see PictureDecoding.hpp). Otherwise none: a file that
+// that its decoder takes within its limits (see PictureLimits.hpp). Otherwise none: a file that
 // is no picture, or whose picture could never become a texture, costs no more than its first
 // bytes. The decoder is picked by what the file starts with, whatever its name.
 std::optional<Picture> decodePicture(std::istream& file, unsigned maxSide, unsigned shortSide);

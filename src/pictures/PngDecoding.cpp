@@ -1,4 +1,6 @@
-#include "pictures/PictureDecoding.hpp"
+#include "pictures/PngDecoding.hpp"
+
+#include "pictures/PictureLimits.hpp"
 
 #include <memory>
 #include <spng.h>

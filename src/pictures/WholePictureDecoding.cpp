@@ -3,7 +3,9 @@
 // taken from a budget of MostDecoderBytes, one past it failing as if the memory had run out,
 // which both decoders answer by giving up.
 
-#include "pictures/PictureDecoding.hpp"
+#include "pictures/WholePictureDecoding.hpp"
+
+#include "pictures/PictureLimits.hpp"
 #include "pictures/PictureStream.hpp"
 
 #include <algorithm>

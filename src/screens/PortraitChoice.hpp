@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Fighter.hpp"
-#include "fight/FighterDrawing.hpp"
 #include "dialog/FileDialog.hpp"
+#include "fight/FighterDrawing.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>

@@ -1,7 +1,7 @@
 #include "pictures/PictureFile.hpp"
 
-#include "pictures/PictureDecoding.hpp"
 #include "pictures/PictureHeader.hpp"
+#include "pictures/PictureLimits.hpp"
 #include "screens/PortraitChoice.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"

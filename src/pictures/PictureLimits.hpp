@@ -1,11 +1,7 @@
 #pragma once
 
-#include "pictures/PictureReduction.hpp"
-
 #include <cstddef>
 #include <cstdint>
-#include <istream>
-#include <optional>
 
 // What decoding one picture may take. A file past any of these is passed over like a picture
 // that can't be used, before its decoder spends the time or the memory.
@@ -26,20 +22,3 @@ inline constexpr int MostJpegScans = 32;
 // of rows into a megabyte: at most 64 megapixels, and 256 MiB of rows, some half a second.
 inline constexpr std::uint64_t MostPngPixels = std::uint64_t{64} << 20;
 inline constexpr std::uint64_t MostPngRowBytes = std::uint64_t{256} << 20;
-
-// Each reads the picture from the start of `file` and returns it reduced so that its shorter
-// side has at most `shortSide` pixels (see reducedSize), or none when it can't be decoded within
-// the limits above. None prints a word.
-
-// JPEG, with libjpeg-turbo: decoded at the smallest of its scales (1/1 to 1/8) that still keeps
-// `shortSide`, row by row, so that only a progressive or multi-scan file is ever held whole.
-std::optional<Picture> decodeJpeg(std::istream& file, unsigned shortSide);
-// PNG, with libspng: read row by row, and inflated no further than the rows need; an interlaced
-// picture, whose rows only come together in its last pass, decoded whole.
-std::optional<Picture> decodePng(std::istream& file, unsigned shortSide);
-// The formats decoded whole take the size their header declares (see PictureHeader.hpp), which
-// holds their pixels to MostWholePicturePixels before anything is decoded.
-// QOI, with the QOI reference decoder, from the file in memory.
-std::optional<Picture> decodeQoi(std::istream& file, sf::Vector2u declared, unsigned shortSide);
-// BMP, TGA, GIF (its first frame), PSD, HDR, PIC and PNM, with stb_image, decoded whole.
-std::optional<Picture> decodeWithStb(std::istream& file, sf::Vector2u declared, unsigned shortSide);
