@@ -52,21 +52,47 @@ function(_punching_game_install_doc path destination)
   install(FILES ${path} DESTINATION ${destination} COMPONENT game)
 endfunction()
 
-# The controls, for the portable README as they are in controls.txt, and for the manual page
-# with each screen's paragraph tagged (.TP) and the closing one plain (.PP).
-file(READ ${_packaging}/controls.txt PUNCHING_GAME_CONTROLS)
-string(STRIP "${PUNCHING_GAME_CONTROLS}" PUNCHING_GAME_CONTROLS)
-string(REPLACE "\n\n" ";" _paragraphs "${PUNCHING_GAME_CONTROLS}")
+# The controls are written once, in README.md between its two "controls" comments: paragraphs,
+# each screen's opening with its name in bold ("**Main menu.** Click ..."). From them come the
+# portable README's (the name on a line of its own, the text indented under it) and the manual
+# page's (the name as the tag of a .TP paragraph, the others .PP).
+file(READ ${PROJECT_SOURCE_DIR}/README.md _readme)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+if(NOT _readme MATCHES "\n<!-- controls -->\n(.*)\n<!-- end of controls -->\n")
+  message(FATAL_ERROR "README.md holds no controls between the lines <!-- controls --> and "
+    "<!-- end of controls -->.")
+endif()
+string(STRIP "${CMAKE_MATCH_1}" _controls)
+# A semicolon would split a paragraph of the list below.
+string(REPLACE ";" "<semicolon>" _controls "${_controls}")
+string(REGEX REPLACE "\n\n+" ";" _paragraphs "${_controls}")
+set(PUNCHING_GAME_CONTROLS "")
 set(PUNCHING_GAME_CONTROLS_MAN "")
 foreach(_paragraph IN LISTS _paragraphs)
-  if(_paragraph MATCHES "^[^\n]*\n  ")
-    string(REPLACE "\n  " "\n" _paragraph "${_paragraph}")
-    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".TP\n${_paragraph}\n")
+  # roff: a backslash is an escape, and a line opening with a dot or an apostrophe a request.
+  string(REPLACE "\\" "\\e" _man "\n${_paragraph}")
+  string(REGEX REPLACE "\n([.'])" "\n\\\\&\\1" _man "${_man}")
+  string(SUBSTRING "${_man}" 1 -1 _man)
+  if(_paragraph MATCHES "^\\*\\*([^*]+)\\.\\*\\* (.*)$")
+    set(_screen "${CMAKE_MATCH_1}")
+    string(REPLACE "\n" "\n  " _text "${CMAKE_MATCH_2}")
+    string(APPEND PUNCHING_GAME_CONTROLS "${_screen}\n  ${_text}\n\n")
+    string(REGEX REPLACE "^\\*\\*[^*]+\\.\\*\\* " "" _man "${_man}")
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".TP\n${_screen}\n${_man}\n")
   else()
-    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".PP\n${_paragraph}\n")
+    string(APPEND PUNCHING_GAME_CONTROLS "${_paragraph}\n\n")
+    string(APPEND PUNCHING_GAME_CONTROLS_MAN ".PP\n${_man}\n")
   endif()
 endforeach()
-string(STRIP "${PUNCHING_GAME_CONTROLS_MAN}" PUNCHING_GAME_CONTROLS_MAN)
+foreach(_text PUNCHING_GAME_CONTROLS PUNCHING_GAME_CONTROLS_MAN)
+  string(REPLACE "<semicolon>" ";" ${_text} "${${_text}}")
+  string(STRIP "${${_text}}" ${_text})
+endforeach()
+# Plain text and roff have no bold of Markdown's: only a screen's name may be, as above.
+if(PUNCHING_GAME_CONTROLS MATCHES "\\*\\*")
+  message(FATAL_ERROR "README.md's controls set in bold what is not a screen's name opening its "
+    "paragraph (\"**Main menu.** Click ...\"): the manual page and README.txt would show the stars.")
+endif()
 
 if(NOT WIN32)
   # The desktop entry and the manual pages name absolute paths, so they are written when

@@ -29,7 +29,7 @@
 #   tests/packages/test_deb.py expects (dpkg-shlibdeps finds it);
 # - scripts/lib/setup.sh: a system library's development package in the group of the builds that
 #   link it (`play` for the Linux build, `windows` for the cross build). A fetched one needs no
-#   package but a local mirror for offline builds (the README's list).
+#   package but a local mirror for offline builds (the list in docs/building.md).
 
 set(_texts ${PROJECT_SOURCE_DIR}/packaging/licences)
 

@@ -19,7 +19,8 @@
 #   (packages/playing.py); what only Wine can play sits in a suite of its own with the line
 #   PLATFORMS = ("windows",), so that its layout is checked without Wine;
 # - the tools that make it, and that the test uses, in a group of scripts/lib/setup.sh (`package`
-#   for the package tools); and its line in the README's list of packages.
+#   for the package tools); its line in the list of packages in docs/packaging.md, and its block
+#   in the README's Installing.
 set(CPACK_PACKAGE_NAME punching-game)
 set(CPACK_PACKAGE_VENDOR "The Punching Game developers")
 set(CPACK_PACKAGE_CONTACT "${PUNCHING_GAME_MAINTAINER}")
