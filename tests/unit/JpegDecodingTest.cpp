@@ -3,9 +3,9 @@
 
 #include "pictures/JpegDecoding.hpp"
 
-#include "pictures/PictureFile.hpp"
 #include "pictures/PictureLimits.hpp"
 #include "screens/PortraitChoice.hpp"
+#include "tests/utilities/DecoderLimits.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
@@ -15,8 +15,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sstream>
-#include <string>
 
 namespace {
 
@@ -45,22 +43,13 @@ TEST(JpegDecoding, DecodesAtTheScaleThatKeepsThePortraitsSize) {
 }
 
 TEST(JpegDecoding, StopsAtItsLimitOfScans) {
-    // Decoded alone and as any picture file is, which must pick this decoder.
-    const struct {
-        const char* name;
-        std::string bytes;
-        bool loads;
-    } cases[] = {
-        {"as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
-        {"a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
-    };
-    for (const auto& file : cases) {
-        SCOPED_TRACE(file.name);
-        std::istringstream alone(file.bytes);
-        EXPECT_EQ(decodeJpeg(alone, PortraitSide).has_value(), file.loads);
-        std::istringstream picked(file.bytes);
-        EXPECT_EQ(decodePicture(picked, 16384, PortraitSide).has_value(), file.loads);
-    }
+    expectDecodedWithinLimits(
+        {
+            {"as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
+            {"a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
+        },
+        [](std::istream& file, sf::Vector2u) { return decodeJpeg(file, PortraitSide); },
+        PortraitSide);
 }
 
 } // namespace
