@@ -8,39 +8,28 @@
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Pictures.hpp"
 #include "tests/utilities/ProcessMemory.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
-#include <system_error>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures are written once per run into a folder of their own, removed at exit.
-const fs::path& pictureFolder() {
-    static const struct Folder {
-        Folder()
-            : path(fs::temp_directory_path() /
-                   ("punching-game-picture-benchmark-" + std::to_string(std::random_device{}()))) {
-            fs::create_directories(path);
-        }
-        ~Folder() {
-            std::error_code ignored;
-            fs::remove_all(path, ignored);
-        }
-        fs::path path;
-    } folder;
-    return folder.path;
+// The pictures are written once per run into a scratch directory of their own, removed at exit.
+// It holds a copy of the game's assets, as the screens' benchmarks open them from the working
+// directory it becomes.
+const ScratchDirectory& scratch() {
+    static const ScratchDirectory folder(ScratchDirectory::Assets::Copied);
+    return folder;
 }
 
 // The 12-megapixel photo stand-in, saved once in the format its name gives.
 fs::path photo(const char* name) {
-    const fs::path path = pictureFolder() / name;
+    const fs::path path = scratch().path() / name;
     if (fs::exists(path))
         return path;
     if (!photoStandIn(7, false).saveToFile(path))
@@ -50,19 +39,13 @@ fs::path photo(const char* name) {
 
 // A JPEG photo of about `megapixels` million pixels, 4 : 3, written once.
 fs::path jpegPhoto(unsigned megapixels) {
-    const fs::path path = pictureFolder() / ("photo-" + std::to_string(megapixels) + "mp.jpg");
+    const fs::path path = scratch().path() / ("photo-" + std::to_string(megapixels) + "mp.jpg");
     if (fs::exists(path))
         return path;
     const sf::Vector2u sizes[] = {{4000, 3000}, {8000, 6000}, {16384, 12288}};
     const sf::Vector2u size = megapixels <= 12 ? sizes[0] : megapixels <= 48 ? sizes[1] : sizes[2];
     if (!writeJpeg(path, size, photoPixel))
         return {};
-    return path;
-}
-
-fs::path bytesFile(const std::string& name, const std::string& bytes) {
-    const fs::path path = pictureFolder() / name;
-    std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
@@ -104,7 +87,7 @@ BENCHMARK(BM_LoadPngPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadCostlyFile(benchmark::State& state) {
     const CostlyFile& file = costlyFiles()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(file.name);
-    loadPortraits(state, bytesFile("costly-" + std::to_string(state.range(0)), file.bytes()));
+    loadPortraits(state, scratch().write("costly-" + std::to_string(state.range(0)), file.bytes()));
 }
 BENCHMARK(BM_LoadCostlyFile)
     ->ArgName("file")
@@ -114,19 +97,19 @@ BENCHMARK(BM_LoadCostlyFile)
 
 // Headers declaring 23170 x 23170 pixels, 2.1 GB decoded, more than a texture takes.
 void BM_LoadHugeBmpHeader(benchmark::State& state) {
-    loadPortraits(state, bytesFile("huge.bmp", bmpHeader(23170, 23170)));
+    loadPortraits(state, scratch().write("huge.bmp", bmpHeader(23170, 23170)));
 }
 BENCHMARK(BM_LoadHugeBmpHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadHugeGifHeader(benchmark::State& state) {
-    loadPortraits(state, bytesFile("huge.gif", gifHeader(23170, 23170)));
+    loadPortraits(state, scratch().write("huge.gif", gifHeader(23170, 23170)));
 }
 BENCHMARK(BM_LoadHugeGifHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The six bytes of a JPEG cut off in its first segment. The library's own file reading never
 // returns from it: leave it out (--benchmark_filter=-CutJpeg) when measuring such a build.
 void BM_LoadCutJpeg(benchmark::State& state) {
-    loadPortraits(state, bytesFile("face.jpg", cutJpeg));
+    loadPortraits(state, scratch().write("face.jpg", cutJpeg));
 }
 BENCHMARK(BM_LoadCutJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -200,9 +200,7 @@ class FightTest(GameTestCase):
             CORNER: BLACK, (500, BAR_ROW): BLACK, (450, 500): BLACK, (990, 690): BLACK,
             (379, BAR_ROW): BAR_FILL, (919, BAR_ROW): BAR_FILL, (227, 455): SKIN,
         })
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), [ARENA_ERROR])
+        self.leave_cleanly(game, [ARENA_ERROR])
 
     def test_arena_picture_is_stretched_over_the_window(self):
         # A 4 x 2 picture of eight colours: each pixel becomes a 250 x 350 block, sharp-edged.
@@ -222,12 +220,8 @@ class FightTest(GameTestCase):
             expected[(100, y)] = colour(0, y // 350)
         game, frames = self.enter_fight()
         frames.wait_pixels(expected)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), ["Arena loaded successfully!", "Arena size: 4 x 2"])
+        self.leave_cleanly(game, ["Arena loaded successfully!", "Arena size: 4 x 2"])
 
     def test_shipped_arena_loads_and_reports_its_size(self):
         game, frames = self.enter_fight()
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())

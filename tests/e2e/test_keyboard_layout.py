@@ -41,5 +41,4 @@ class KeyboardLayoutTest(GameTestCase):
                  what="player 1 to walk left")
         finally:
             game.key_up("a")
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)

@@ -38,11 +38,6 @@ def leave_and_watch(game, leave, timeout=TIMEOUT):
 
 
 class MainMenuTest(GameTestCase):
-    def open_menu(self):
-        game = self.start_game()
-        game.wait_pixels({CORNER: MENU_BACKGROUND, **buttons()})
-        return game
-
     @contextlib.contextmanager
     def menu(self):
         """A game of its own for one case, gone before the next case starts its own."""

@@ -76,9 +76,7 @@ class AssetTest(GameTestCase):
                 if backdrop is not None:
                     expected.update(coloured(BACKDROP, backdrop))
                 game.wait_pixels(expected)
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0)
-                self.assertEqual(game.stdout_lines(), lines)
+                self.leave_cleanly(game, lines)
                 self.assertEqual(load_reports(game), [])
 
     def test_the_lines_are_out_before_the_first_frame_when_the_console_is_a_pipe(self):

@@ -82,8 +82,7 @@ class InheritedSettingsTest(GameTestCase):
                 game.click(*CHOOSE_P1)
                 game.dialog.choose(picture)
                 game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0)
+                self.leave_cleanly(game)
 
     def test_the_dialog_ends_with_the_game(self):
         for name, settings in INHERITED.items():
@@ -118,8 +117,7 @@ class DialogLifeTest(GameTestCase):
         self.addCleanup(kill_if_alive, pid)
         game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
         self.assertTrue(alive(pid))
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)
 
     def test_a_dialog_whose_game_is_already_gone_shows_nothing(self):
         # The game names itself to the dialog. Here the named game is not the dialog's parent,

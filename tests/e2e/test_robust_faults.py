@@ -24,10 +24,6 @@ from harness.waiting import TIMEOUT, poll
 FLOOD = 300  # inputs of each kind
 
 
-def open_menu(game):
-    game.wait_pixels({CORNER: MENU_BACKGROUND})
-
-
 def flood(game, keys, clicks, count=FLOOD):
     """Sends `count` key presses and `count` clicks, interleaved, through XTEST in one burst.
 
@@ -52,8 +48,7 @@ def flood(game, keys, clicks, count=FLOOD):
 
 class FloodTest(GameTestCase):
     def test_menu_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
-        game = self.start_game()
-        open_menu(game)
+        game = self.open_menu()
         # Keypad digits, Escape and the rest choose nothing; clicks in the gaps, just past
         # the edges, and with the other buttons choose nothing either.
         keys = ["Escape", "KP_1", "KP_2", "KP_3", "4", "0", "a", "Return", "space",
@@ -67,9 +62,7 @@ class FloodTest(GameTestCase):
         self.assertTrue(game.running())
         game.key("1")
         game.wait_pixel(*CORNER, SELECT_BACKGROUND)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
     def test_character_select_ignores_a_flood_of_other_keys_and_clicks_beside_its_buttons(self):
         game = self.start_game()
@@ -87,9 +80,7 @@ class FloodTest(GameTestCase):
         game.wait_pixels(coloured(LEFT_PREVIEW + RIGHT_PREVIEW, SKIN))
         game.click(*FIGHT)
         game.wait_pixels(TORSOS_AT_START)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
     def test_fight_lands_one_punch_each_from_a_flood_of_punches(self):
         game = self.start_game()
@@ -122,9 +113,7 @@ class FloodTest(GameTestCase):
         game.key_up("a")
         frame = game.pixels()
         self.assertEqual({point: frame(*point) for point in one_hit}, one_hit)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
 
 class HoldUpTest(GameTestCase):
@@ -147,15 +136,12 @@ class HoldUpTest(GameTestCase):
         game.wait_pixels({(960, TORSO_ROW): BLUE, (727, TORSO_ROW): RED})
         game.key_up("d")
         self.assertTrue(game.running())
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
 
 class WindowFaultTest(GameTestCase):
     def test_resized_on_every_screen(self):
-        game = self.start_game()
-        open_menu(game)
+        game = self.open_menu()
         # Both screens stretch their drawing and map the pointer through the view, so a
         # button reacts where it is drawn: "LOCAL FIGHT" at 437..812 x 350..425 here.
         game.resize(1250, 875)
@@ -171,9 +157,7 @@ class WindowFaultTest(GameTestCase):
         game.resize(1, 1)
         game.resize(1000, 700)
         game.wait_pixels(TORSOS_AT_START)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
     def test_file_dialog_killed_while_open(self):
         game = self.start_game()
@@ -188,32 +172,35 @@ class WindowFaultTest(GameTestCase):
         game.dialog.cancel()
         game.click(*FIGHT)
         game.wait_pixels({**TORSOS_AT_START, **coloured(PLAYER1_HEAD, SKIN)})
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
 
     def test_closed_on_every_screen(self):
-        def on_select_with_the_dialog_open(game):
-            game.to_character_select()
+        def on_select_with_the_dialog_open():
+            game = self.open_select()
             game.click(*CHOOSE_P1)
-            game.dialog.wait()
             # The dialog goes with the game.
-            game.close()
+            game.dialog.wait()
+            return game
 
-        ways = {
-            "menu": lambda game: (open_menu(game), game.close()),
-            "character select": lambda game: (game.to_character_select(), game.close()),
+        def in_the_fight():
+            game = self.start_game()
+            game.to_fight()
+            return game
+
+        screens = {
+            "menu": self.open_menu,
+            "character select": self.open_select,
             "character select, file dialog open": on_select_with_the_dialog_open,
-            "fight": lambda game: (game.to_fight(), game.close()),
+            "fight": in_the_fight,
         }
-        for name, close in ways.items():
+        for name, open_screen in screens.items():
             with self.subTest(screen=name):
                 # Away from where start_game puts it: xdotool's synchronous move waits long
                 # for a motion when the pointer is already there.
                 self.xvfb.x.screen().root.warp_pointer(0, 0)
                 self.xvfb.x.sync()
-                game = self.start_game()
-                close(game)
+                game = open_screen()
+                game.close()
                 self.assertEqual(game.wait_exit(), 0)
                 self.assertEqual(game.stdout_lines(), arena_lines())
 

@@ -160,5 +160,4 @@ class CharacterSelectTest(GameTestCase):
         game = self.open_select()
         self.choose(game, CHOOSE_P1, picture)
         game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)

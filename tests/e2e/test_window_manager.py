@@ -296,8 +296,7 @@ class WindowManagerCases(IconCases):
         game.move(*FIGHT)
         game.wait_pixel(*FIGHT, FIGHT_BUTTON_HOVER)
         poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)
 
     def assert_centred_on_the_game(self, game, dialog):
         """Over the game, its frame centred on the game's within 2 px once it has come to rest,

@@ -27,8 +27,8 @@ from harness.display import SCREEN, Xvfb, window_exists
 from harness.frames import read_frame, wait_for_frame
 from harness.launchers import EmulatedLauncher, NativeLauncher
 from harness.layout import (CORNER, FIGHT, MENU_BACKGROUND, MENU_BUTTON, MENU_BUTTON_HOVER,
-                        MENU_LOCAL_FIGHT_BOX, POINTER_REST, SELECT_BACKGROUND, TITLE,
-                        TORSOS_AT_START, button_colours)
+                        MENU_BUTTONS, MENU_LOCAL_FIGHT_BOX, POINTER_REST, SELECT_BACKGROUND,
+                        TITLE, TORSOS_AT_START, button_colours)
 from harness.paths import BINFMT_ENTRY, EXE, SOURCE
 from harness.waiting import TIMEOUT, poll
 
@@ -323,6 +323,12 @@ class GameTestCase(unittest.TestCase):
         shutil.rmtree(assets)
         shutil.copytree(os.path.join(SOURCE, "assets"), assets)
 
+    def open_menu(self):
+        """A new game, on its main menu with every button drawn and none lit."""
+        game = self.start_game()
+        game.wait_pixels({CORNER: MENU_BACKGROUND, **button_colours(MENU_BUTTONS)})
+        return game
+
     def open_select(self):
         """A new game, on its character select screen."""
         game = self.start_game()
@@ -341,3 +347,11 @@ class GameTestCase(unittest.TestCase):
             # With no window manager the keyboard goes to the window under the pointer.
             game.move(*POINTER_REST)
         return game
+
+    def leave_cleanly(self, game, lines=None):
+        """Leaves the game as a player does, with Escape: it exits with status 0 and, when
+        `lines` are given, has written exactly these lines on its console."""
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        if lines is not None:
+            self.assertEqual(game.stdout_lines(), lines)

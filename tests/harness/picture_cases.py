@@ -34,7 +34,5 @@ class PictureTestCase(GameTestCase):
         game.wait_pixels(TORSOS_AT_START)
         game.wait_pixels({**TORSOS_AT_START, **coloured(PLAYER1_HEAD, faces[1]),
                           **coloured(PLAYER2_HEAD, faces[2])}, tolerance=tolerance)
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
-        self.assertEqual(game.stdout_lines(), arena_lines())
+        self.leave_cleanly(game, arena_lines())
         self.assertEqual(load_reports(game), [])

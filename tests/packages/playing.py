@@ -25,6 +25,4 @@ def play_through(test, game):
     game.dialog.cancel()
     game.click(*FIGHT)
     game.wait_pixels(TORSOS_AT_START)
-    game.key("Escape")
-    test.assertEqual(game.wait_exit(), 0)
-    test.assertEqual(game.stdout_lines(), arena_lines())
+    test.leave_cleanly(game, arena_lines())

@@ -6,7 +6,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -49,7 +48,7 @@ TEST_P(ArenaPicture, IsStretchedOverTheWholeWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sizes, ArenaPicture,
+    ArenaSizes, ArenaPicture,
     testing::Values(
         PictureCase{
             {2000, 1400}, "Arena loaded successfully!\nArena size: 2000 x 1400\n", {0.5f, 0.5f}},
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct UnusableCase {
     const char* name;
-    void (*prepare)();
+    void (*prepare)(const ScratchDirectory&);
 };
 
 void PrintTo(const UnusableCase& file, std::ostream* out) {
@@ -75,7 +74,7 @@ class UnusableArenaPicture : public testing::TestWithParam<UnusableCase> {};
 
 TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
     const ScratchDirectory scratch(ScratchDirectory::Assets::Empty);
-    GetParam().prepare();
+    GetParam().prepare(scratch);
 
     CapturedOutput output;
     const Arena arena;
@@ -87,10 +86,12 @@ TEST_P(UnusableArenaPicture, IsReportedInOneErrorLineAndLeavesNoSprite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, UnusableArenaPicture,
-    testing::Values(UnusableCase{"MissingFile", [] {}},
+    ArenaFiles, UnusableArenaPicture,
+    testing::Values(UnusableCase{"MissingFile", [](const ScratchDirectory&) {}},
                     UnusableCase{"NotAPicture",
-                                 [] { std::ofstream(ArenaPath) << "this is no picture\n"; }}),
+                                 [](const ScratchDirectory& scratch) {
+                                     scratch.write(ArenaPath, "this is no picture\n");
+                                 }}),
     [](const testing::TestParamInfo<UnusableCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -98,7 +98,7 @@ TEST_F(FightSimulationTest, BodyAndPunchBoxesSitWhereTheFighterStandsAndFaces) {
     EXPECT_EQ(punchBox(fighter), sf::FloatRect({340.f, 470.f}, {60.f, 40.f}));
 }
 
-TEST(FightBoxes, OnlyStrictOverlapCounts) {
+TEST(FightSimulationBoxes, OnlyStrictOverlapCounts) {
     struct Case {
         const char* name;
         sf::FloatRect other;

@@ -2,9 +2,7 @@
 
 #include "core/Fighter.hpp"
 #include "core/Palette.hpp"
-#include "fight/Arena.hpp"
-#include "fight/FightScene.hpp"
-#include "fight/HealthBar.hpp"
+#include "tests/utilities/PixelChecks.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/Rendering.hpp"
 
@@ -30,16 +28,6 @@ void expectPoint(sf::Vector2f actual, sf::Vector2f expected, const char* what) {
 // A frame of the window's size, cleared to black.
 sf::Image render(const std::function<void(sf::RenderTarget&)>& draw) {
     return renderToImage({1000, 700}, Background, draw);
-}
-
-::testing::AssertionResult hasColour(const sf::Image& image, unsigned x, unsigned y,
-                                     sf::Color expected) {
-    const sf::Color actual = image.getPixel({x, y});
-    if (actual == expected)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << x << ", " << y << ") is " << testing::PrintToString(actual)
-           << ", expected " << testing::PrintToString(expected);
 }
 
 Fighter fighterAt(sf::Vector2f position, int facing, bool isAttacking) {
@@ -335,23 +323,5 @@ INSTANTIATE_TEST_SUITE_P(FighterDrawing, Portrait,
                          [](const ::testing::TestParamInfo<PortraitCase>& info) {
                              return std::string(info.param.name);
                          });
-
-TEST(FightScene, DrawsBothFightersInTheirColoursAndBothHealthBars) {
-    const Arena arena;
-    Fighter player1 = fighterAt(Player1Start, 1, false);
-    Fighter player2 = fighterAt(Player2Start, 0, true);
-    player2.health = 55.f;
-    const sf::Image image =
-        render([&](sf::RenderTarget& target) { drawFightScene(target, arena, player1, player2); });
-
-    const std::vector<Probe> probes{
-        {205, 540, Player1Blue},  {215, 570, Player1DarkBlue},    {227, 460, SkinTone},
-        {289, 500, SkinTone},     {705, 540, Player2Red},         {715, 570, Player2DarkRed},
-        {727, 460, SkinTone},     {639, 495, SkinTone},           {654, 495, Player2Red},
-        {80, 52, HealthBarFill},  {379, 52, HealthBarFill},       {620, 52, HealthBarFill},
-        {784, 52, HealthBarFill}, {785, 52, HealthBarBackground}, {919, 52, HealthBarBackground}};
-    for (const Probe& probe : probes)
-        EXPECT_TRUE(hasColour(image, probe.x, probe.y, probe.colour));
-}
 
 } // namespace

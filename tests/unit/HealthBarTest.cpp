@@ -50,7 +50,7 @@ TEST_P(HealthBar, DrawsGreenFillOverGreyBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Health, HealthBar,
+INSTANTIATE_TEST_SUITE_P(HealthBars, HealthBar,
                          ::testing::Values(BarCase{100.f, 100.f, 300.f},
                                            BarCase{55.f, 100.f, 165.f}, BarCase{0.f, 100.f, 0.f},
                                            BarCase{-5.f, 100.f, 0.f}, BarCase{150.f, 100.f, 300.f},

@@ -6,15 +6,17 @@
 #include "tests/utilities/CapturedOutput.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"
+#include "tests/utilities/ProcessMemory.hpp"
 #include "tests/utilities/Rendering.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -22,8 +24,8 @@ namespace fs = std::filesystem;
 
 const sf::Color Backdrop{0, 0, 80};
 
-// The player's files live in a directory of the test's own, removed afterwards.
-class PortraitFiles : public testing::Test {
+// The player's files live in a directory of the case's own, removed afterwards.
+class PortraitChoice : public testing::Test {
 protected:
     // A small picture with a different colour in every pixel, so any mix-up shows.
     fs::path writePicture(const char* name, sf::Vector2u size, std::uint8_t seed) const {
@@ -37,10 +39,21 @@ protected:
         return path;
     }
 
-    fs::path writeText(const char* name, const char* content) const {
-        const fs::path path = directory / name;
-        std::ofstream(path) << content;
-        return path;
+    // A small picture that loads, so that what follows a bad one shows whether it loaded.
+    void expectGoodPictureLoads() {
+        const fs::path good = directory / "good.png";
+        ASSERT_TRUE(sf::Image({3, 2}, sf::Color(20, 180, 170)).saveToFile(good));
+        loadPortrait(good, preview, imageLoaded, fighter);
+        EXPECT_TRUE(imageLoaded);
+        EXPECT_EQ(preview.getSize(), sf::Vector2u(3, 2));
+        EXPECT_EQ(fighter.portraitTexture.getSize(), sf::Vector2u(3, 2));
+    }
+
+    void expectNothingLoaded() const {
+        EXPECT_FALSE(imageLoaded);
+        EXPECT_FALSE(fighter.hasPortrait);
+        EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(fighter.portraitTexture.getSize(), sf::Vector2u(0, 0));
     }
 
     sf::Texture preview;
@@ -57,7 +70,7 @@ void expectPortraitIs(const sf::Texture& preview, const Fighter& fighter, const 
     EXPECT_TRUE(samePixels(fighter.portraitTexture.copyToImage(), picture));
 }
 
-TEST_F(PortraitFiles, APictureGoesToThePreviewAndTheFighterAndRaisesBothFlags) {
+TEST_F(PortraitChoice, APictureGoesToThePreviewAndTheFighterAndRaisesBothFlags) {
     const fs::path first = writePicture("first.png", {4, 3}, 7);
     loadPortrait(first, preview, imageLoaded, fighter);
     EXPECT_TRUE(imageLoaded);
@@ -74,14 +87,18 @@ TEST_F(PortraitFiles, APictureGoesToThePreviewAndTheFighterAndRaisesBothFlags) {
     expectPortraitIs(preview, fighter, second);
 }
 
-TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
+TEST_F(PortraitChoice, AFileThatDoesNotLoadChangesNothing) {
+    // One pixel more across or down than a texture may have: the picture could never be shown.
+    const unsigned maxSide = sf::Texture::getMaximumSize();
     const struct {
         const char* name;
         fs::path path;
     } failures[] = {
         {"missing file", directory / "gone.png"},
-        {"zero-byte file", writeText("empty.png", "")},
-        {"text named .png", writeText("notes.png", "no picture in here\n")},
+        {"zero-byte file", scratch.write("empty.png", "")},
+        {"text named .png", scratch.write("notes.png", "no picture in here\n")},
+        {"wider than a texture", scratch.write("wide.bmp", bmpHeader(maxSide + 1, 1))},
+        {"taller than a texture", scratch.write("tall.bmp", bmpHeader(1, maxSide + 1))},
     };
 
     for (const auto& failure : failures) {
@@ -90,10 +107,7 @@ TEST_F(PortraitFiles, AFileThatDoesNotLoadChangesNothing) {
         loadPortrait(failure.path, preview, imageLoaded, fighter);
         // Passed over without a word, also from the library.
         EXPECT_EQ(output.standardError(), "");
-        EXPECT_FALSE(imageLoaded);
-        EXPECT_FALSE(fighter.hasPortrait);
-        EXPECT_EQ(preview.getSize(), sf::Vector2u(0, 0));
-        EXPECT_EQ(fighter.portraitTexture.getSize(), sf::Vector2u(0, 0));
+        expectNothingLoaded();
     }
 
     const fs::path earlier = writePicture("earlier.png", {3, 3}, 50);
@@ -118,7 +132,7 @@ testing::AssertionResult near(sf::Color pixel, sf::Color colour, int tolerance) 
     return testing::AssertionSuccess();
 }
 
-TEST_F(PortraitFiles, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
+TEST_F(PortraitChoice, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
     // A yellow square between dark margins, the square the head and the preview show.
     const sf::Vector2u size(8000, 6000);
     const sf::Color centre(250, 210, 40);
@@ -151,8 +165,47 @@ TEST_F(PortraitFiles, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
         EXPECT_TRUE(near(circle.getPixel(point), centre, 3)) << point.x << ", " << point.y;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitized = true;
+#else
+constexpr bool AddressSanitized = false;
+#endif
+
+TEST_F(PortraitChoice, APictureThatNeedsMoreMemoryThanThereIsIsPassedOver) {
+    if (AddressSanitized)
+        GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit could leave";
+    // Fits a texture, and stb decodes it (to zeros past the header) into 256 MiB; the library's
+    // copy of those pixels then needs as much again, which the limit leaves no room for.
+    const unsigned width = 16384;
+    const unsigned height = 4096;
+    const std::uintmax_t decoded = std::uintmax_t{4} * width * height;
+    const fs::path path = scratch.write("tall.bmp", bmpHeader(width, height));
+    // Asked first: it sets up the GL context, which takes address space of its own.
+    ASSERT_GE(sf::Texture::getMaximumSize(), width);
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &previous), 0);
+    rlimit tight = previous;
+    tight.rlim_cur = processMemory("VmSize") + decoded * 3 / 2;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    // qemu-user takes the limit and leaves it to the host, where it binds nothing: a mapping
+    // larger than the limit would fail wherever it holds.
+    void* probe = mmap(nullptr, tight.rlim_cur, PROT_NONE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe != MAP_FAILED) {
+        munmap(probe, tight.rlim_cur);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &previous), 0);
+        GTEST_SKIP() << "this process's address-space limit is not enforced (an emulator's)";
+    }
+    loadPortrait(path, preview, imageLoaded, fighter);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &previous), 0);
+
+    expectNothingLoaded();
+    expectGoodPictureLoads();
+}
+
 // Each preview is drawn with the circle's corner at (100, 100), so its centre is (170, 170).
-class PortraitPreview : public testing::Test {
+class PortraitChoicePreview : public testing::Test {
 protected:
     static sf::Image drawPreview(const sf::Texture* texture, bool loaded) {
         return renderToImage({400, 400}, Backdrop, [&](sf::RenderTarget& target) {
@@ -166,7 +219,7 @@ const sf::Vector2u insideCircle[] = {{170, 170}, {104, 170}, {236, 170}, {170, 1
 // The corners of the circle's bounding square, outside the circle itself.
 const sf::Vector2u outsideCircle[] = {{102, 102}, {238, 102}, {102, 238}, {238, 238}, {95, 170}};
 
-TEST_F(PortraitPreview, WithoutAPictureIsASkinToneCircleAtItsCorner) {
+TEST_F(PortraitChoicePreview, WithoutAPictureIsASkinToneCircleAtItsCorner) {
     sf::Texture picture(sf::Image({10, 10}, sf::Color::Green));
     const struct {
         const char* name;
@@ -187,7 +240,7 @@ TEST_F(PortraitPreview, WithoutAPictureIsASkinToneCircleAtItsCorner) {
     }
 }
 
-TEST_F(PortraitPreview, ShowsOnlyTheCentredSquareOfAPicture) {
+TEST_F(PortraitChoicePreview, ShowsOnlyTheCentredSquareOfAPicture) {
     const sf::Color margin = sf::Color::Red;
     const sf::Color centre = sf::Color::Green;
     // The margins beyond the centred square are red; only green may show in the circle.

@@ -1,5 +1,6 @@
 #include "tests/utilities/ScratchDirectory.hpp"
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -34,4 +35,11 @@ ScratchDirectory::~ScratchDirectory() {
     fs::current_path(previous);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
+}
+
+fs::path ScratchDirectory::write(const fs::path& name, std::string_view bytes) const {
+    const fs::path file = folder / name;
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 // The game opens its assets relative to the working directory, so a case that loads them runs
 // in a directory of its own, removed afterwards: with an empty assets/, a copy of the game's
@@ -15,6 +16,8 @@ public:
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
     const std::filesystem::path& path() const { return folder; }
+    // Writes `bytes` to the file at `name` within the directory; returns its full path.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
 
 private:
     std::filesystem::path previous;

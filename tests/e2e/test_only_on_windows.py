@@ -74,8 +74,7 @@ class CommonDialogTest(PictureTestCase):
                 game.key("Escape")
                 game.dialog.wait_gone()
                 game.wait_pixels(coloured(LEFT_PREVIEW, SKIN))
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)
 
 
 class ConsoleTest(GameTestCase):
@@ -93,8 +92,7 @@ class ConsoleTest(GameTestCase):
                 # Through every screen to the fight, which comes up with or without them.
                 game = self.start_game()
                 game.to_fight()
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0)
+                self.leave_cleanly(game)
                 self.assertEqual(game.stdout_bytes(),
                                  "".join(line + "\r\n" for line in lines).encode())
 
@@ -129,5 +127,4 @@ class OwnedDialogTest(GameTestCase):
         game.move(*POINTER_REST)
         poll(lambda: game.pixels().data == before.data, what="the screen as it was")
         self.assertTrue(game.running())
-        game.key("Escape")
-        self.assertEqual(game.wait_exit(), 0)
+        self.leave_cleanly(game)

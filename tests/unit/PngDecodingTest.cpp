@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+// SPDX-License-Identifier: MIT
+
+#include "pictures/PngDecoding.hpp"
+
+#include "pictures/PictureLimits.hpp"
+#include "screens/PortraitChoice.hpp"
+#include "tests/utilities/DecoderLimits.hpp"
+#include "tests/utilities/PictureFiles.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PngDecoding, StopsAtItsLimitOfPixels) {
+    const unsigned rows = static_cast<unsigned>(MostPngPixels / 8192);
+    expectDecodedWithinLimits(
+        {
+            {"as many pixels as allowed", onePixelPerBitPng(8192, rows), true},
+            {"a row more", onePixelPerBitPng(8192, rows + 1), false},
+        },
+        [](std::istream& file, sf::Vector2u) { return decodePng(file, PortraitSide); },
+        PortraitSide);
+}
+
+} // namespace
