@@ -44,9 +44,9 @@ NAMED_FOLDER_OPTION = "/D=" + NAMED_FOLDER
 NAMED_FOLDER_ABOVE = {"Games"}
 INSTALLER_TITLE = "Punching Game Setup"
 # What tells the installer's pages apart, in its window at 96 DPI: the welcome and finish pages'
-# picture on the left, the folder page's edit box.
+# picture on the left, the folder page's edit box (right of the folder, which shows selected).
 SIDE_PICTURE = ((40, 200), (0, 0, 128))
-FOLDER_BOX = ((200, 220), (255, 255, 255))
+FOLDER_BOX = ((405, 220), (255, 255, 255))
 
 
 def shortcut(path):
