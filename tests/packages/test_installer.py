@@ -333,7 +333,8 @@ class InstallerTest(GameTestCase):
         poll(lambda: not page(*SIDE_PICTURE) and page(*FOLDER_BOX), what="the folder page")
         self.xdotool("key", "Return")
 
-        # Next waits until the files are in.
+        # Next stays greyed until the files are in. A press that comes just as the finish page
+        # shows is its Finish, as the last press would be.
         def finish_page():
             if not window_exists(self.xvfb, window.id) or page(*SIDE_PICTURE):
                 return True
