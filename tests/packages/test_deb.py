@@ -9,6 +9,7 @@ import tarfile
 
 from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
+from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
 from packages.manifest import VERSION, package
 from packages.playing import play_through
@@ -86,6 +87,13 @@ class DebTest(GameTestCase):
             members = [m for m in tar.getmembers() if m.name not in (".", "./")]
         self.assertEqual(dpkg_deb("--field", DEB, "Installed-Size"),
                          f"{1 + sum(map(kib, members))}\n")
+
+    def test_copyright_file_carries_the_games_licence(self):
+        tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], check=True,
+                              capture_output=True).stdout
+        with tarfile.open(fileobj=io.BytesIO(tree)) as tar:
+            copyright_file = tar.extractfile("./usr/share/doc/punching-game/copyright").read()
+        check_game_licence(self, copyright_file.decode("utf-8"))
 
     def test_lintian_finds_no_error(self):
         result = subprocess.run(["lintian", "--fail-on", "error", DEB], capture_output=True,

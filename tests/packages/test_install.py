@@ -8,6 +8,7 @@ from PIL import Image
 
 from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
+from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
 from packages.playing import play_through
 
@@ -43,11 +44,12 @@ class InstallTest(GameTestCase):
         with open(os.path.join(prefix, files[3]), encoding="utf-8") as f:
             licences = f.read()
         # Every part's licence, and the Apache licence in full: not every system has a copy.
-        for licence in ("Punching-Game", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "Expat", "WTFPL",
-                        "Khronos", "FTL", "MIT-Modern-Variant"):
+        for licence in ("MIT", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "WTFPL", "Khronos", "FTL",
+                        "MIT-Modern-Variant"):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
         self.assertIn("TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION", licences)
+        check_game_licence(self, licences)
 
         data = os.path.join(prefix, "share", "punching-game")
         entry = desktop_entry(os.path.join(prefix, files[2]))
