@@ -13,7 +13,7 @@
 # /usr/share/doc/*/copyright) and /usr/share/common-licenses/GPL-3.
 #
 # Adding a library that the game holds or links takes:
-# - its stanza, packaging/copyright/NAME.in: Files, Copyright and License as the others
+# - its stanza, packaging/copyright/NAME.in: the fields Files, Copyright, License as the others
 #   have them; copyright lines that the library's own sources carry are read from there (as
 #   SFML's and SheenBidi's are below) and filled in as @NAME@;
 # - its name in the _punching_game_stanzas() call of the builds that hold it: every build, the
