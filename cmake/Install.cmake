@@ -98,8 +98,8 @@ endif()
 
 if(PUNCHING_GAME_DEBIAN)
   string(TIMESTAMP PUNCHING_GAME_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${_packaging}/linux/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/install/changelog @ONLY)
-  _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/changelog ${CMAKE_INSTALL_DOCDIR})
+  include(cmake/Changelog.cmake)
+  _punching_game_install_doc(${PUNCHING_GAME_CHANGELOG} ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright-debian DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME copyright COMPONENT game)
 else()

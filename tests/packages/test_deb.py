@@ -1,6 +1,7 @@
 """The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
 unpacked from it started from its data folder."""
 
+import gzip
 import io
 import os
 import re
@@ -8,6 +9,7 @@ import subprocess
 import tarfile
 
 from harness.game import GameTestCase
+from harness.paths import SOURCE
 from packages.desktop_entry import command_line, desktop_entry
 from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
@@ -42,6 +44,14 @@ def built_with_64_bit_time():
 def dpkg_deb(*args):
     return subprocess.run(["dpkg-deb", *args], check=True, capture_output=True,
                           text=True).stdout
+
+
+def packaged_file(path):
+    """The bytes of a file that the package installs."""
+    tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], check=True,
+                          capture_output=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(tree)) as tar:
+        return tar.extractfile("." + path).read()
 
 
 class DebTest(GameTestCase):
@@ -89,11 +99,23 @@ class DebTest(GameTestCase):
                          f"{1 + sum(map(kib, members))}\n")
 
     def test_copyright_file_carries_the_games_licence(self):
-        tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], check=True,
-                              capture_output=True).stdout
-        with tarfile.open(fileobj=io.BytesIO(tree)) as tar:
-            copyright_file = tar.extractfile("./usr/share/doc/punching-game/copyright").read()
-        check_game_licence(self, copyright_file.decode("utf-8"))
+        check_game_licence(self, packaged_file("/usr/share/doc/punching-game/copyright").decode())
+
+    def test_changelog_is_the_releases_entry_of_changelog_md(self):
+        changelog = gzip.decompress(packaged_file("/usr/share/doc/punching-game/changelog.gz"))
+
+        def field(name):
+            return subprocess.run(["dpkg-parsechangelog", "-l", "-", "-S", name], input=changelog,
+                                  check=True, capture_output=True).stdout.decode()
+
+        self.assertEqual(field("Version"), f"{VERSION}\n")
+        with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as f:
+            sections = re.split(r"^## .*$", f.read(), flags=re.MULTILINE)
+        # Changes opens with the entry's heading line; then the same items, word for word.
+        heading, items = field("Changes").strip().split("\n", 1)
+        self.assertEqual(heading, f"punching-game ({VERSION}) unstable; urgency=medium")
+        self.assertEqual([w for w in items.split() if w not in ("*", ".")],
+                         [w for w in sections[1].split() if w != "-"])
 
     def test_lintian_finds_no_error(self):
         result = subprocess.run(["lintian", "--fail-on", "error", DEB], capture_output=True,
