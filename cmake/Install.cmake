@@ -1,8 +1,8 @@
 # What `cmake --install` lays out. Two layouts:
 # - the installed game (component `game`, the default): the executables in CMAKE_INSTALL_BINDIR,
 #   the assets in PUNCHING_GAME_INSTALL_DATADIR/assets, a desktop entry that starts the game in
-#   that folder (the game reads assets/ relative to its working directory), the icon, the
-#   licences. With GNUInstallDirs' defaults that is bin/ and share/punching-game/; the Debian
+#   that folder (the game reads assets/ relative to its working directory), the icon at each
+#   of its sizes, the licences. With GNUInstallDirs' defaults that is bin/ and share/punching-game/; the Debian
 #   package moves the same files to games/ and share/games/punching-game/ through these variables.
 # - one folder that runs from wherever it is unpacked (component `portable`, only installed when
 #   asked for: the portable archives): assets/, the licences, a README and, on Windows, the game
@@ -36,8 +36,11 @@ endif()
 # The game finds its file dialog beside its own executable.
 install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
-install(FILES assets/punching-game.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps COMPONENT game)
+foreach(_icon IN LISTS PUNCHING_GAME_ICONS)
+  string(REGEX REPLACE "^.*-([0-9]+)\\.png$" "\\1" _size "${_icon}")
+  install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
+    RENAME punching-game.png COMPONENT game)
+endforeach()
 
 # Debian wants its manual pages and changelog compressed, without a timestamp.
 if(PUNCHING_GAME_DEBIAN)

@@ -8,12 +8,14 @@ import re
 import subprocess
 import tarfile
 
+from PIL import Image
+
 from harness.game import GameTestCase
 from harness.paths import SOURCE
 from packages.desktop_entry import command_line, desktop_entry
 from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
-from packages.manifest import VERSION, package
+from packages.manifest import ICON_SIZES, VERSION, package
 from packages.playing import play_through
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
@@ -66,10 +68,15 @@ class DebTest(GameTestCase):
             "/usr/share/doc/punching-game/copyright",
             "/usr/share/games/punching-game/assets/arena.png",
             "/usr/share/games/punching-game/assets/arial.ttf",
-            "/usr/share/icons/hicolor/256x256/apps/punching-game.png",
+            *(f"/usr/share/icons/hicolor/{size}x{size}/apps/punching-game.png"
+              for size in ICON_SIZES),
             "/usr/share/man/man6/punching-game-file-dialog.6.gz",
             "/usr/share/man/man6/punching-game.6.gz",
         })
+        for size in ICON_SIZES:
+            path = f"/usr/share/icons/hicolor/{size}x{size}/apps/punching-game.png"
+            with self.subTest(icon=path), Image.open(io.BytesIO(packaged_file(path))) as icon:
+                self.assertEqual((icon.format, icon.size), ("PNG", (size, size)))
         self.assertEqual(dpkg_deb("--field", DEB, "Package", "Version", "Architecture"),
                          f"Package: punching-game\nVersion: {VERSION}\n"
                          f"Architecture: {ARCHITECTURE}\n")
