@@ -2,8 +2,9 @@
 # - the installed game (component `game`, the default): the executables in CMAKE_INSTALL_BINDIR,
 #   the assets in PUNCHING_GAME_INSTALL_DATADIR/assets, a desktop entry that starts the game in
 #   that folder (the game reads assets/ relative to its working directory), the icon at each
-#   of its sizes, the licences. With GNUInstallDirs' defaults that is bin/ and share/punching-game/; the Debian
-#   package moves the same files to games/ and share/games/punching-game/ through these variables.
+#   of its sizes, the licences. With GNUInstallDirs' defaults that is bin/ and
+#   share/punching-game/; the Debian package moves the same files to games/ and
+#   share/games/punching-game/ through these variables.
 # - one folder that runs from wherever it is unpacked (component `portable`, only installed when
 #   asked for: the portable archives): assets/, the licences, a README and, on Windows, the game
 #   beside them; elsewhere the executables in bin/ and a launcher at the top.
