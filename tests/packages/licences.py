@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Punching Game developers
 #
 # SPDX-License-Identifier: MIT
+
 """The game's own licence in the licences a package carries (the Debian package's copyright file,
 LICENSES.txt elsewhere): Debian's machine-readable copyright format, read as paragraphs of
 fields."""
