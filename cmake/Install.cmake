@@ -1,9 +1,10 @@
 # What `cmake --install` lays out. Two layouts:
 # - the installed game (component `game`, the default): the executables in CMAKE_INSTALL_BINDIR,
 #   the assets in PUNCHING_GAME_INSTALL_DATADIR/assets, a desktop entry that starts the game in
-#   that folder (the game reads assets/ relative to its working directory), the icon, the
-#   licences. With GNUInstallDirs' defaults that is bin/ and share/punching-game/; the Debian
-#   package moves the same files to games/ and share/games/punching-game/ through these variables.
+#   that folder (the game reads assets/ relative to its working directory), the icon at each
+#   of its sizes, the licences. With GNUInstallDirs' defaults that is bin/ and
+#   share/punching-game/; the Debian package moves the same files to games/ and
+#   share/games/punching-game/ through these variables.
 # - one folder that runs from wherever it is unpacked (component `portable`, only installed when
 #   asked for: the portable archives): assets/, the licences, a README and, on Windows, the game
 #   beside them; elsewhere the executables in bin/ and a launcher at the top.
@@ -36,8 +37,11 @@ endif()
 # The game finds its file dialog beside its own executable.
 install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
-install(FILES assets/punching-game.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps COMPONENT game)
+foreach(_icon IN LISTS PUNCHING_GAME_ICONS)
+  string(REGEX REPLACE "^.*-([0-9]+)\\.png$" "\\1" _size "${_icon}")
+  install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
+    RENAME punching-game.png COMPONENT game)
+endforeach()
 
 # Debian wants its manual pages and changelog compressed, without a timestamp.
 if(PUNCHING_GAME_DEBIAN)
@@ -124,8 +128,8 @@ endif()
 
 if(PUNCHING_GAME_DEBIAN)
   string(TIMESTAMP PUNCHING_GAME_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-  configure_file(${_packaging}/linux/changelog.in ${CMAKE_CURRENT_BINARY_DIR}/install/changelog @ONLY)
-  _punching_game_install_doc(${CMAKE_CURRENT_BINARY_DIR}/install/changelog ${CMAKE_INSTALL_DOCDIR})
+  include(cmake/Changelog.cmake)
+  _punching_game_install_doc(${PUNCHING_GAME_CHANGELOG} ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright-debian DESTINATION ${CMAKE_INSTALL_DOCDIR}
     RENAME copyright COMPONENT game)
 else()

@@ -6,13 +6,14 @@
 #   LICENSES.txt      for every other install and package: every licence in full.
 # Each stanza is a file of packaging/copyright/, joined here. The texts and copyright lines
 # of SFML, SheenBidi and, where they are built in, FreeType and HarfBuzz come from their fetched
-# sources; the texts of the parts that SFML bundles, of FreeType and HarfBuzz in the versions
+# sources; the MIT licence, the game's own, from LICENSES/ (the repository's licences, as REUSE
+# keeps them); the texts of the parts that SFML bundles, of FreeType and HarfBuzz in the versions
 # SFML 3.1.0 pins, and of the picture decoders, are in packaging/licences/. So are those of the runtimes that the
 # Windows build links in statically, copied from Debian's MinGW-w64 and GCC packages (their
 # /usr/share/doc/*/copyright) and /usr/share/common-licenses/GPL-3.
 #
 # Adding a library that the game holds or links takes:
-# - its stanza, packaging/copyright/NAME.in: Files, Copyright and License as the others
+# - its stanza, packaging/copyright/NAME.in: the fields Files, Copyright, License as the others
 #   have them; copyright lines that the library's own sources carry are read from there (as
 #   SFML's and SheenBidi's are below) and filled in as @NAME@;
 # - its name in the _punching_game_stanzas() call of the builds that hold it: every build, the
@@ -109,9 +110,15 @@ string(REGEX REPLACE "(\n \\.)?[ \n]+$" "\n" _font "${_font}")
 string(APPEND _font "Comment: Liberation Sans Regular, of the Liberation Fonts\n"
   " (https://github.com/liberationfonts).\n")
 
+# The game's own licence, and that of the parts under the same, is the repository's
+# LICENSES/MIT.txt from "Permission" on: its first lines are a template for a copyright line.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt _mit)
+string(REGEX REPLACE "^.*\nPermission" "Permission" _mit "${_mit}")
+_punching_game_write(${CMAKE_CURRENT_BINARY_DIR}/licences/MIT.txt "${_mit}")
+
 _punching_game_stanzas(_parts game)
 string(APPEND _parts "\n${_font}")
-set(_licences Expat WTFPL Khronos FTL MIT-Modern-Variant)
+set(_licences MIT WTFPL Khronos FTL MIT-Modern-Variant)
 
 if(DEFINED sfml_SOURCE_DIR)
   FetchContent_GetProperties(SheenBidi SOURCE_DIR _sheenbidi)

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
 """Draws the game's icon: a blue glove and a red glove meeting in a burst, on a dark rounded tile.
-It writes assets/punching-game.png (256 x 256, the desktop's icon) and assets/punching-game.ico
-(the Windows executable's icon: 16, 24, 32, 48, 64 and 256 pixels, the last one the same PNG).
+It is drawn anew for each size that desktops and Windows show, so that the small ones stay
+legible: from 48 pixels down, the outlines are at least a pixel wide and the burst has no core;
+from 32 down, the gloves and the burst are larger, without their highlights, thumbs and cuff
+bands. It writes
+- assets/icons/punching-game-NN.png, one for each of SIZES, NN pixels square: the desktop's icon
+  theme gets each, and the window carries them all;
+- assets/punching-game.ico, the Windows executable's icon: the sizes of ICO_SIZES as bitmaps of
+  the same pixels as those PNGs, and the 256-pixel PNG itself.
 
-Run by hand after changing it: /usr/bin/python3 assets/sources/make-icon.py (needs PIL). The picture is
-drawn four times larger than 256 pixels and scaled down to each size, which smooths its edges;
-the output is the same bytes on every run with the same PIL.
+Run by hand after changing it: /usr/bin/python3 assets/sources/make-icon.py (needs PIL). Each size
+is drawn four times larger and scaled down, which smooths its edges; the output is the same bytes
+on every run with the same PIL.
 """
 
 import io
@@ -15,11 +21,13 @@ from pathlib import Path
 
 from PIL import Image, ImageDraw
 
-SIZE = 256
-SCALE = 4  # drawn at 1024 x 1024, then scaled down
+SIZE = 256  # the drawing's units: every coordinate below is in pixels of the 256 one
+SCALE = 4  # each size drawn four times larger, then scaled down
 ASSETS = Path(__file__).resolve().parent.parent
-OUT = ASSETS / "punching-game.png"
+OUT = ASSETS / "icons"
 ICO_OUT = ASSETS / "punching-game.ico"
+# The sizes that desktops' icon themes hold (hicolor's usual ones), up to the drawing's own.
+SIZES = (16, 24, 32, 48, 64, 128, SIZE)
 # What Windows shows in Explorer, the taskbar, the title bar and at the common DPI scalings.
 ICO_SIZES = (16, 24, 32, 48, 64)
 
@@ -36,12 +44,36 @@ CUFF = (235, 232, 224)
 CUFF_SHADE = (190, 186, 178)
 
 
-def s(*values):
-    """Icon pixels to drawing pixels."""
-    return [v * SCALE for v in values]
+class Pen:
+    """Turns the drawing's units into the pixels of one size drawn SCALE times larger, and says
+    how much detail that size has room for."""
+
+    def __init__(self, size):
+        self.factor = size * SCALE / SIZE
+        # One pixel of the finished icon, in the drawing's units.
+        self.pixel = SIZE / size
+        self.fine = size >= 64
+        self.detailed = size >= 48
+        # From 32 pixels down the gloves and the burst are drawn larger around the tile's middle.
+        self.zoom = 1.0 if self.detailed else 1.2
+
+    def __call__(self, *values):
+        return [v * self.factor for v in values]
+
+    def length(self, units):
+        """A radius or a stroke's width, in whole pixels of the drawing."""
+        return round(units * self.factor)
+
+    def zoomed(self, x, y):
+        return (128 + (x - 128) * self.zoom, 118 + (y - 118) * self.zoom)
+
+    def line(self, units):
+        """A stroke's width: `units`, yet from 48 pixels down never narrower than a pixel of the
+        finished icon."""
+        return self.length(units if self.fine else max(units, self.pixel))
 
 
-def tile(img):
+def tile(img, pen):
     """A rounded square with a vertical gradient, transparent outside."""
     gradient = Image.new("RGBA", img.size)
     draw = ImageDraw.Draw(gradient)
@@ -51,40 +83,63 @@ def tile(img):
         colour = tuple(round(a + (b - a) * t) for a, b in zip(TILE_TOP, TILE_BOTTOM))
         draw.line([(0, y), (img.size[0] - 1, y)], fill=colour + (255,))
     mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(s(8, 8, 247, 247), radius=44 * SCALE, fill=255)
+    ImageDraw.Draw(mask).rounded_rectangle(pen(8, 8, 247, 247), radius=pen.length(44), fill=255)
     img.paste(gradient, (0, 0), mask)
 
 
-def burst(draw, centre, outer, inner, points, colour):
+def burst(draw, pen, centre, outer, inner, points, colour):
     """A star of `points` spikes around `centre`."""
     cx, cy = centre
     corners = []
     for i in range(points * 2):
-        radius = outer if i % 2 == 0 else inner
+        radius = (outer if i % 2 == 0 else inner) * pen.zoom
         angle = math.pi * i / points - math.pi / 2
-        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    draw.polygon([(x * SCALE, y * SCALE) for x, y in corners], fill=colour)
+        corners.append(tuple(pen(cx + radius * math.cos(angle), cy + radius * math.sin(angle))))
+    draw.polygon(corners, fill=colour)
 
 
-def glove(draw, facing, colour, shade, top):
+def glove(draw, pen, facing, colour, shade, top):
     """A boxing glove seen from the side, knuckles towards the middle; facing is +1 (from the
     left) or -1 (from the right, drawn mirrored around x = 128)."""
 
     def box(x0, y0, x1, y1):
+        x0, y0 = pen.zoomed(x0, y0)
+        x1, y1 = pen.zoomed(x1, y1)
         if facing < 0:
             x0, x1 = SIZE - x1, SIZE - x0
-        return s(x0, y0, x1, y1)
+        # Inside the tile, whatever the zoom.
+        return pen(max(x0, 12), y0, min(x1, SIZE - 12), y1)
 
     light = tuple(min(255, c + 45) for c in colour)
-    # Cuff behind the fist, with its band.
-    draw.rounded_rectangle(box(18, top + 24, 62, top + 76), radius=10 * SCALE, fill=CUFF)
-    draw.rectangle(box(30, top + 24, 38, top + 76), fill=CUFF_SHADE)
+    # Cuff behind the fist, with its band where there is room for it.
+    draw.rounded_rectangle(box(18, top + 24, 62, top + 76), radius=pen.length(10 * pen.zoom),
+                           fill=CUFF)
+    if pen.detailed:
+        draw.rectangle(box(30, top + 24, 38, top + 76), fill=CUFF_SHADE)
     # The fist, its highlight, and the thumb along its top.
-    draw.rounded_rectangle(box(44, top, 122, top + 96), radius=40 * SCALE, fill=colour,
-                           outline=shade, width=4 * SCALE)
-    draw.ellipse(box(70, top + 10, 112, top + 40), fill=light)
-    draw.rounded_rectangle(box(50, top + 50, 100, top + 72), radius=11 * SCALE, fill=colour,
-                           outline=shade, width=3 * SCALE)
+    draw.rounded_rectangle(box(44, top, 122, top + 96), radius=pen.length(40 * pen.zoom),
+                           fill=colour, outline=shade, width=pen.line(4))
+    if pen.detailed:
+        draw.ellipse(box(70, top + 10, 112, top + 40), fill=light)
+        draw.rounded_rectangle(box(50, top + 50, 100, top + 72), radius=pen.length(11),
+                               fill=colour, outline=shade, width=pen.line(3))
+
+
+def icon(size):
+    """The icon drawn for `size` pixels square."""
+    pen = Pen(size)
+    img = Image.new("RGBA", (size * SCALE, size * SCALE), (0, 0, 0, 0))
+    tile(img, pen)
+    draw = ImageDraw.Draw(img)
+    if pen.detailed:
+        burst(draw, pen, (128, 118), 62, 30, 9, BURST)
+    else:
+        burst(draw, pen, (128, 118), 66, 28, 7, BURST)
+    if pen.fine:
+        burst(draw, pen, (128, 118), 36, 18, 9, BURST_CORE)
+    glove(draw, pen, +1, BLUE, DARK_BLUE, 58)
+    glove(draw, pen, -1, RED, DARK_RED, 90)
+    return img.resize((size, size), Image.LANCZOS)
 
 
 def icon_bitmap(img):
@@ -121,22 +176,20 @@ def write_ico(path, images):
     path.write_bytes(directory + b"".join(data for _, data in images))
 
 
+def png_bytes(img):
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=True)
+    return out.getvalue()
+
+
 def main():
-    img = Image.new("RGBA", (SIZE * SCALE, SIZE * SCALE), (0, 0, 0, 0))
-    tile(img)
-    draw = ImageDraw.Draw(img)
-    burst(draw, (128, 118), 62, 30, 9, BURST)
-    burst(draw, (128, 118), 36, 18, 9, BURST_CORE)
-    glove(draw, +1, BLUE, DARK_BLUE, 58)
-    glove(draw, -1, RED, DARK_RED, 90)
-    png = io.BytesIO()
-    img.resize((SIZE, SIZE), Image.LANCZOS).save(png, format="PNG", optimize=True)
-    ASSETS.mkdir(parents=True, exist_ok=True)
-    OUT.write_bytes(png.getvalue())
-    print(f"wrote {OUT} ({SIZE} x {SIZE})")
-    # Each size scaled from the large drawing, not from the 256 one; the 256 one is the PNG.
-    images = [(size, icon_bitmap(img.resize((size, size), Image.LANCZOS))) for size in ICO_SIZES]
-    write_ico(ICO_OUT, images + [(SIZE, png.getvalue())])
+    OUT.mkdir(exist_ok=True)
+    pngs = {size: png_bytes(icon(size)) for size in SIZES}
+    for size, png in pngs.items():
+        (OUT / f"punching-game-{size}.png").write_bytes(png)
+    print(f"wrote {OUT}/punching-game-NN.png ({', '.join(map(str, SIZES))} px)")
+    images = [(size, icon_bitmap(Image.open(io.BytesIO(pngs[size])))) for size in ICO_SIZES]
+    write_ico(ICO_OUT, images + [(SIZE, pngs[SIZE])])
     print(f"wrote {ICO_OUT} ({', '.join(map(str, ICO_SIZES + (SIZE,)))} px)")
 
 

@@ -225,10 +225,15 @@ def settled_frame(game):
 class IconCases:
     """For a GameTestCase: the game window's icon."""
 
-    def test_the_window_shows_the_games_icon(self):
-        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
-            expected = list(icon.size) + [a << 24 | r << 16 | g << 8 | b
-                                          for r, g, b, a in icon.convert("RGBA").getdata()]
+    def test_the_window_carries_the_games_icon_at_every_size(self):
+        # Each size as it was drawn, which is what the window manager picks from.
+        expected = {}
+        for path in glob.glob(os.path.join(SOURCE, "assets", "icons", "punching-game-*.png")):
+            with Image.open(path) as icon:
+                expected[icon.size] = [a << 24 | r << 16 | g << 8 | b
+                                       for r, g, b, a in icon.convert("RGBA").getdata()]
+        self.assertGreaterEqual(set(expected), {(16, 16), (32, 32), (48, 48), (64, 64),
+                                                (128, 128)})
         game = self.start_game()
         # Openbox puts an icon of its own on a window that has none when it takes the window on.
         last = []
@@ -236,14 +241,20 @@ class IconCases:
 
         def icon():
             value = game.window.get_full_property(net_wm_icon, Xatom.CARDINAL)
-            last[:] = list(value.value[:2]) if value else []
-            return value is not None and list(value.value) == expected
+            icons = {}
+            data = list(value.value) if value else []
+            while len(data) >= 2:
+                width, height = data[:2]
+                icons[width, height] = data[2:2 + width * height]
+                data = data[2 + width * height:]
+            last[:] = sorted(icons)
+            return icons == expected
 
         try:
             poll(icon, what="the game's icon")
         except AssertionError:
-            raise AssertionError(f"the window's icon is not the game's; last seen {last} "
-                                 "(width, height)") from None
+            raise AssertionError(f"the window's icon is not the game's; last seen at the sizes "
+                                 f"{last}") from None
 
 
 class WindowManagerCases(IconCases):

@@ -8,6 +8,8 @@ import unittest
 FOLDER = os.environ.get("PUNCHING_GAME_PACKAGES", "")
 VERSION = os.environ.get("PUNCHING_GAME_VERSION", "")
 PROCESSOR = os.environ.get("PUNCHING_GAME_PROCESSOR", "x86_64")
+# The sizes of the game's icon that the desktop's icon theme (hicolor) gets, each drawn for it.
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
 def package(generator):

@@ -1,16 +1,21 @@
 """The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
 unpacked from it started from its data folder."""
 
+import gzip
 import io
 import os
 import re
 import subprocess
 import tarfile
 
+from PIL import Image
+
 from harness.game import GameTestCase
+from harness.paths import SOURCE
 from packages.desktop_entry import command_line, desktop_entry
+from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
-from packages.manifest import VERSION, package
+from packages.manifest import ICON_SIZES, VERSION, package
 from packages.playing import play_through
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
@@ -43,6 +48,14 @@ def dpkg_deb(*args):
                           text=True).stdout
 
 
+def packaged_file(path):
+    """The bytes of a file that the package installs."""
+    tree = subprocess.run(["dpkg-deb", "--fsys-tarfile", DEB], check=True,
+                          capture_output=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(tree)) as tar:
+        return tar.extractfile("." + path).read()
+
+
 class DebTest(GameTestCase):
     def test_layout_and_dependencies(self):
         files = {line.split()[-1].lstrip(".") for line in dpkg_deb("--contents", DEB).splitlines()
@@ -55,10 +68,15 @@ class DebTest(GameTestCase):
             "/usr/share/doc/punching-game/copyright",
             "/usr/share/games/punching-game/assets/arena.png",
             "/usr/share/games/punching-game/assets/arial.ttf",
-            "/usr/share/icons/hicolor/256x256/apps/punching-game.png",
+            *(f"/usr/share/icons/hicolor/{size}x{size}/apps/punching-game.png"
+              for size in ICON_SIZES),
             "/usr/share/man/man6/punching-game-file-dialog.6.gz",
             "/usr/share/man/man6/punching-game.6.gz",
         })
+        for size in ICON_SIZES:
+            path = f"/usr/share/icons/hicolor/{size}x{size}/apps/punching-game.png"
+            with self.subTest(icon=path), Image.open(io.BytesIO(packaged_file(path))) as icon:
+                self.assertEqual((icon.format, icon.size), ("PNG", (size, size)))
         self.assertEqual(dpkg_deb("--field", DEB, "Package", "Version", "Architecture"),
                          f"Package: punching-game\nVersion: {VERSION}\n"
                          f"Architecture: {ARCHITECTURE}\n")
@@ -86,6 +104,25 @@ class DebTest(GameTestCase):
             members = [m for m in tar.getmembers() if m.name not in (".", "./")]
         self.assertEqual(dpkg_deb("--field", DEB, "Installed-Size"),
                          f"{1 + sum(map(kib, members))}\n")
+
+    def test_copyright_file_carries_the_games_licence(self):
+        check_game_licence(self, packaged_file("/usr/share/doc/punching-game/copyright").decode())
+
+    def test_changelog_is_the_releases_entry_of_changelog_md(self):
+        changelog = gzip.decompress(packaged_file("/usr/share/doc/punching-game/changelog.gz"))
+
+        def field(name):
+            return subprocess.run(["dpkg-parsechangelog", "-l", "-", "-S", name], input=changelog,
+                                  check=True, capture_output=True).stdout.decode()
+
+        self.assertEqual(field("Version"), f"{VERSION}\n")
+        with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as f:
+            sections = re.split(r"^## .*$", f.read(), flags=re.MULTILINE)
+        # Changes opens with the entry's heading line; then the same items, word for word.
+        heading, items = field("Changes").strip().split("\n", 1)
+        self.assertEqual(heading, f"punching-game ({VERSION}) unstable; urgency=medium")
+        self.assertEqual([w for w in items.split() if w not in ("*", ".")],
+                         [w for w in sections[1].split() if w != "-"])
 
     def test_lintian_finds_no_error(self):
         result = subprocess.run(["lintian", "--fail-on", "error", DEB], capture_output=True,

@@ -8,6 +8,8 @@ from PIL import Image
 
 from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
+from packages.licences import check_game_licence
+from packages.manifest import ICON_SIZES
 from packages.manual_page import italic_paths
 from packages.playing import play_through
 
@@ -26,34 +28,39 @@ class InstallTest(GameTestCase):
                        stdout=subprocess.DEVNULL)
         files = sorted(os.path.relpath(os.path.join(root, name), prefix)
                        for root, _, names in os.walk(prefix) for name in names)
-        self.assertEqual(files, [
+        icons = {size: f"share/icons/hicolor/{size}x{size}/apps/punching-game.png"
+                 for size in ICON_SIZES}
+        self.assertEqual(files, sorted([
             "bin/punching-game",
             "bin/punching-game-file-dialog",
             "share/applications/punching-game.desktop",
             "share/doc/punching-game/copyright",
-            "share/icons/hicolor/256x256/apps/punching-game.png",
+            *icons.values(),
             "share/man/man6/punching-game-file-dialog.6",
             "share/man/man6/punching-game.6",
             "share/punching-game/assets/arena.png",
             "share/punching-game/assets/arial.ttf",
-        ])
+        ]))
 
-        with Image.open(os.path.join(prefix, files[4])) as icon:
-            self.assertEqual((icon.format, icon.size), ("PNG", (256, 256)))
-        with open(os.path.join(prefix, files[3]), encoding="utf-8") as f:
+        for size, path in icons.items():
+            with self.subTest(icon=path), Image.open(os.path.join(prefix, path)) as icon:
+                self.assertEqual((icon.format, icon.size), ("PNG", (size, size)))
+        with open(os.path.join(prefix, "share/doc/punching-game/copyright"), encoding="utf-8") as f:
             licences = f.read()
         # Every part's licence, and the Apache licence in full: not every system has a copy.
-        for licence in ("Punching-Game", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "Expat", "WTFPL",
-                        "Khronos", "FTL", "MIT-Modern-Variant"):
+        for licence in ("MIT", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "WTFPL", "Khronos", "FTL",
+                        "MIT-Modern-Variant"):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
         self.assertIn("TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION", licences)
+        check_game_licence(self, licences)
 
         data = os.path.join(prefix, "share", "punching-game")
-        entry = desktop_entry(os.path.join(prefix, files[2]))
+        entry = desktop_entry(os.path.join(prefix, "share/applications/punching-game.desktop"))
         self.assertEqual(entry["Path"], data)
         # Written for the prefix installed to, not the one the build was configured for.
-        self.assertEqual(italic_paths(os.path.join(prefix, files[6])), [data, data + "/assets/"])
+        self.assertEqual(italic_paths(os.path.join(prefix, "share/man/man6/punching-game.6")),
+                         [data, data + "/assets/"])
         argv = command_line(entry["Exec"])
         self.assertEqual(argv, [os.path.join(prefix, "bin", "punching-game")])
         play_through(self, self.start_game(argv=argv, cwd=entry["Path"]))

@@ -23,6 +23,7 @@ from harness.game import Game, GameTestCase
 from harness.layout import POINTER_REST
 from harness.waiting import poll
 from packages.desktop_entry import split_words
+from packages.licences import check_game_licence
 from packages.manifest import VERSION, package
 from packages.playing import play_through
 from windows.test_resources import check_resources
@@ -188,6 +189,8 @@ class InstallerTest(GameTestCase):
                                 glob.glob(os.path.join(installed, "**"), recursive=True)
                                 if os.path.isfile(path)), INSTALLED)
         check_resources(self, os.path.join(installed, "punching-game.exe"))
+        with open(os.path.join(installed, "LICENSES.txt"), encoding="utf-8") as f:
+            check_game_licence(self, f.read())
 
         target, working = shortcut(self.unix_path(start_menu + r"\Punching Game.lnk"))
         self.assertEqual(target, folder + r"\punching-game.exe")

@@ -5,6 +5,7 @@ import os
 import tarfile
 
 from harness.game import GameTestCase
+from packages.licences import check_game_licence
 from packages.manifest import package, top_folder
 from packages.playing import play_through, unpack
 
@@ -19,6 +20,8 @@ class TarballTest(GameTestCase):
             top = unpack(self, archive.getnames(), archive.extractall, top_folder(path))
         self.assertEqual(sorted(os.listdir(top)),
                          ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
+        with open(os.path.join(top, "LICENSES.txt"), encoding="utf-8") as f:
+            check_game_licence(self, f.read())
         elsewhere = os.path.join(self.workdir, "elsewhere")
         os.mkdir(elsewhere)
         play_through(self, self.start_game(argv=[os.path.join(top, "punching-game")],

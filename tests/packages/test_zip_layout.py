@@ -8,6 +8,7 @@ import tempfile
 import unittest
 import zipfile
 
+from packages.licences import check_game_licence
 from packages.manifest import package, top_folder
 from packages.playing import unpack
 
@@ -34,3 +35,4 @@ class ZipLayoutTest(unittest.TestCase):
                         "GCC-exception-3.1"):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
+        check_game_licence(self, licences)

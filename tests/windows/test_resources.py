@@ -5,7 +5,7 @@ import os
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-from PIL import Image, ImageChops, ImageStat
+from PIL import Image
 
 from windows import resources
 
@@ -52,15 +52,12 @@ class ResourcesTest(unittest.TestCase):
     def test_icon_has_every_size_drawn_as_the_desktop_icon(self):
         images = resources.icon_images(EXE)
         self.assertEqual(set(images), ICON_SIZES)
-        with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as png:
-            desktop = png.convert("RGBA")
-        # The largest is the desktop's icon itself; the others the same drawing, smaller.
-        self.assertEqual(images[256].tobytes(), desktop.tobytes())
-        for size in sorted(ICON_SIZES - {256}):
+        # Each size is the desktop's icon of that size, pixel for pixel: drawn for it, not scaled.
+        for size in sorted(ICON_SIZES):
             with self.subTest(size=size):
-                scaled = desktop.resize((size, size), Image.LANCZOS)
-                difference = ImageStat.Stat(ImageChops.difference(images[size], scaled)).mean
-                self.assertLess(max(difference), 8, difference)
+                path = os.path.join(SOURCE, "assets", "icons", f"punching-game-{size}.png")
+                with Image.open(path) as png:
+                    self.assertEqual(images[size].tobytes(), png.convert("RGBA").tobytes())
 
     def test_version_is_the_projects(self):
         check_version(self, EXE, "punching-game.exe")
