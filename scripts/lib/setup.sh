@@ -246,7 +246,7 @@ ensure_tools() {
       source=$(backports_source_command "$codename") || exit 1
       steps+=("$source")
     fi
-    steps+=("apt-get update")
+    [ $((${#native[@]} + ${#foreign[@]})) -eq 0 ] && [ -z "$backports" ] || steps+=("apt-get update")
     [ ${#native[@]} -eq 0 ] || steps+=("apt-get install --no-install-recommends ${native[*]}")
     [ -z "$backports" ] || steps+=("apt-get install --no-install-recommends -t $backports cmake")
     [ "$register" = 0 ] || steps+=("$QEMU_REGISTRATION")
