@@ -58,7 +58,8 @@ is_debian_like() {
 # machine's own package, or one for every architecture.
 package_installed() {
   local name=${1%%:*} arch=${1#*:}
-  [ "$name" != "$1" ] || arch="$(dpkg --print-architecture 2>/dev/null)|all"
+  : "${NATIVE_ARCH:=$(dpkg --print-architecture 2>/dev/null)}"
+  [ "$name" != "$1" ] || arch="$NATIVE_ARCH|all"
   dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$name" 2>/dev/null |
     grep -Eqx "installed ($arch)"
 }
@@ -139,6 +140,11 @@ candidate_version() {
   apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ {print $2}'
 }
 
+# Whether the machine has read its package lists: a fresh one knows only what it has installed.
+lists_read() {
+  apt-cache policy 2>/dev/null | awk '/^ *[0-9]+ / && !/dpkg\/status/ { found = 1 } END { exit !found }'
+}
+
 # Whether the CMake that the release's own archive offers is new enough.
 release_cmake_is_recent() { # CODENAME
   local version
@@ -155,13 +161,13 @@ release_cmake_is_recent() { # CODENAME
 wine_unavailable() {
   package_installed wine64 && return 1
   is_debian_like || return 1
+  if ! lists_read; then
+    # Only root can read them; for anyone else the set-up's command finds out.
+    [ "$(id -u)" = 0 ] || return 1
+    apt-get update -qq >&2
+  fi
   local version
   version=$(candidate_version wine64)
-  if [ -z "$version" ] && [ "$(id -u)" = 0 ]; then
-    # Package lists may not have been read yet on this machine.
-    apt-get update -qq >&2
-    version=$(candidate_version wine64)
-  fi
   [ -z "$version" ] || [ "$version" = "(none)" ] || return 1
   printf '%s has no Wine package (no installation candidate for wine64)\n' \
     "$(. "$OS_RELEASE" && printf '%s' "${PRETTY_NAME:-this release}")"
@@ -197,7 +203,9 @@ QEMU_REGISTRATION="{ [ -e $BINFMT_MISC/register ] || mount -t binfmt_misc binfmt
  else grep -v '^#' /usr/lib/binfmt.d/qemu-aarch64.conf >$BINFMT_MISC/register; fi"
 
 ensure_tools() {
-  local group package native=() foreign=() arm64=0 need_cmake=0 register=0 architecture=0
+  local group package native=() foreign=() maybe=() arm64=0 need_cmake=0 register=0 architecture=0
+  local root=0
+  [ "$(id -u)" = 0 ] && root=1
   for group in "$@"; do
     if [ "$group" = arm64 ]; then
       arm64=1
@@ -210,7 +218,14 @@ ensure_tools() {
     for package in "${list[@]}"; do
       # Any CMake recent enough will do, wherever it came from: it is checked by its version.
       [ "$package" = cmake ] && continue
-      package_installed "$package" || native+=("$package")
+      if package_installed "$package"; then continue; fi
+      # Not every release has Wine; where the lists have not been read, the root shell that
+      # reads them installs it if there is one.
+      if [ "$group" = wine ] && [ "$root" = 0 ] && ! lists_read; then
+        maybe+=("$package")
+      else
+        native+=("$package")
+      fi
     done
   done
   cmake_is_recent || need_cmake=1
@@ -218,7 +233,8 @@ ensure_tools() {
     qemu_registered || register=1
     dpkg --print-foreign-architectures | grep -qx "$ARM64" || architecture=1
   fi
-  [ $((${#native[@]} + ${#foreign[@]} + need_cmake + register + architecture)) -eq 0 ] && return 0
+  [ $((${#native[@]} + ${#foreign[@]} + ${#maybe[@]} + need_cmake + register + architecture)) -eq 0 ] &&
+    return 0
 
   if ! is_debian_like; then
     if [ "$need_cmake" = 1 ] || ! command -v c++ >/dev/null 2>&1; then
@@ -228,8 +244,7 @@ ensure_tools() {
     return 0 # Not a Debian system: trust that the libraries are there; CMake will name any that is not.
   fi
 
-  local root=0 codename backports=
-  [ "$(id -u)" = 0 ] && root=1
+  local codename backports=
   codename=$(release_codename)
   if [ "$root" = 1 ]; then
     export DEBIAN_FRONTEND=noninteractive
@@ -246,8 +261,10 @@ ensure_tools() {
       source=$(backports_source_command "$codename") || exit 1
       steps+=("$source")
     fi
-    [ $((${#native[@]} + ${#foreign[@]})) -eq 0 ] && [ -z "$backports" ] || steps+=("apt-get update")
+    [ $((${#native[@]} + ${#foreign[@]} + ${#maybe[@]})) -eq 0 ] && [ -z "$backports" ] ||
+      steps+=("apt-get update")
     [ ${#native[@]} -eq 0 ] || steps+=("apt-get install --no-install-recommends ${native[*]}")
+    [ ${#maybe[@]} -eq 0 ] || steps+=("if apt-cache policy ${maybe[0]} | grep -q 'Candidate: [^(]'; then apt-get install --no-install-recommends ${maybe[*]}; fi")
     [ -z "$backports" ] || steps+=("apt-get install --no-install-recommends -t $backports cmake")
     [ "$register" = 0 ] || steps+=("$QEMU_REGISTRATION")
     [ "$architecture" = 0 ] || steps+=("dpkg --add-architecture $ARM64" "apt-get update")

@@ -8,7 +8,8 @@ what the machine holds is the JSON file $FAKE_MACHINE/state.json, which apt-get 
 as the real ones would. Every call is appended to $FAKE_MACHINE/calls, one line each.
 
 state.json: uid; installed {package or package:arch: version}; archive {package: version} (the
-release's own archive, what its lists hold once read; any package not named has version 1.0);
+release's own archive, what its lists hold once read; any package not named has version 1.0,
+one named with null is not there);
 backports {package: version}; lists_read (false on a fresh machine); foreign [architectures];
 binfmt_support (qemu registers through update-binfmts); cmake_on_path (a version: a CMake that
 no package installed).
@@ -70,8 +71,10 @@ def apt_get(state, args):
             fail(f"E: Unable to locate package {package}")
         if arch and arch not in state["foreign"]:
             fail(f"E: Unable to locate package {package}")
-        versions = state["backports"] if suite else {}
-        state["installed"][package] = versions.get(name, state["archive"].get(name, "1.0"))
+        version = (state["backports"] if suite else {}).get(name, state["archive"].get(name, "1.0"))
+        if version is None:
+            fail(f"E: Package '{package}' has no installation candidate")
+        state["installed"][package] = version
 
 
 def dpkg_query(state, args):
@@ -87,12 +90,18 @@ def dpkg_query(state, args):
 
 
 def apt_cache(state, args):
+    if args == ["policy"]:
+        print("Package files:\n 100 /var/lib/dpkg/status\n     release a=now")
+        if state["lists_read"]:
+            print(" 500 http://archive.invalid/debian release/main amd64 Packages")
+        return
     name = args[-1]
     candidate = state["archive"].get(name, "1.0") if state["lists_read"] else None
     candidate = candidate or state["installed"].get(name)
-    if candidate is None:
+    if candidate is None and not state["lists_read"]:
         fail(f"N: Unable to locate package {name}")
-    print(f"{name}:\n  Installed: {state['installed'].get(name, '(none)')}\n  Candidate: {candidate}")
+    installed = state["installed"].get(name, "(none)")
+    print(f"{name}:\n  Installed: {installed}\n  Candidate: {candidate or '(none)'}")
 
 
 def dpkg(state, args):

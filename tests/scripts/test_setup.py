@@ -100,8 +100,12 @@ class Machine:
         return json.loads(self.state_file.read_text())
 
     def ensure_tools(self, *groups):
-        """Runs `ensure_tools GROUPS` as a command does; returns its status and stderr lines."""
-        script = 'set -euo pipefail; source "$0"; ensure_tools "$@"'
+        """Runs `ensure_tools GROUPS` as the commands do, Wine only where the release can have
+        it; returns the status and the lines on stderr."""
+        script = (
+            'set -euo pipefail; source "$0"; groups=()\n'
+            'for group; do [ "$group" = wine ] && wine_unavailable >/dev/null || groups+=("$group"); done\n'
+            'ensure_tools "${groups[@]}"')
         run = subprocess.run(["bash", "-c", script, SETUP, *groups], env=self.env,
                              capture_output=True, text=True, timeout=60)
         return run.returncode, run.stderr.splitlines()
@@ -146,6 +150,9 @@ BOOKWORM_BACKPORTS_LIST = (
     "printf '%s\\n' 'deb " + MIRROR + " bookworm-backports main contrib'"
     " >{apt}/sources.list.d/punching-game-backports.list")
 FROM_BACKPORTS = "apt-get install --no-install-recommends -t bookworm-backports cmake"
+MAYBE_WINE = ("if apt-cache policy wine64 | grep -q 'Candidate: [^(]';"
+              " then apt-get install --no-install-recommends wine64 wine; fi")
+NO_WINE = {"wine64": None, "wine": None}
 REGISTRATION = (
     "{{ [ -e {binfmt}/register ] || mount -t binfmt_misc binfmt_misc {binfmt}; }}"
     " && if [ -e {binfmt}/qemu-aarch64 ]; then echo 1 >{binfmt}/qemu-aarch64;"
@@ -183,6 +190,17 @@ CASES = [
      {"installed": installed(*PLAY, *TEST, cmake="3.31.6-2")}, None),
     ("forky, fresh, two groups", "forky", "deb822", ["play", "test"], {},
      chain("apt-get update", install(*without_cmake(PLAY), *TEST, "cmake"))),
+    ("trixie, fresh: Wine if the release has it", "trixie", "deb822", ["play", "wine"], {},
+     chain("apt-get update", install(*without_cmake(PLAY), "cmake"), MAYBE_WINE)),
+    ("forky, fresh, and the release has no Wine", "forky", "deb822", ["play", "wine"],
+     {"archive": NO_WINE},
+     chain("apt-get update", install(*without_cmake(PLAY), "cmake"), MAYBE_WINE)),
+    ("forky, lists read, no Wine", "forky", "deb822", ["play", "wine"],
+     {"archive": NO_WINE, "lists_read": True},
+     chain("apt-get update", install(*without_cmake(PLAY), "cmake"))),
+    ("trixie, Wine missing, lists read", "trixie", "deb822", ["play", "wine"],
+     {"installed": installed(*PLAY, cmake="3.31.6-2"), "lists_read": True},
+     chain("apt-get update", install("wine64", "wine"))),
     ("ubuntu, a CMake of its own on PATH", "noble", "list", ["play"],
      {"installed": installed(*without_cmake(PLAY)), "cmake_on_path": "3.30.0"}, None),
     ("trixie, arm64 from nothing", "trixie", "deb822", ["play", "arm64"],
