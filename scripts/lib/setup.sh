@@ -264,18 +264,19 @@ ensure_tools() {
     [ $((${#native[@]} + ${#foreign[@]} + ${#maybe[@]})) -eq 0 ] && [ -z "$backports" ] ||
       steps+=("apt-get update")
     [ ${#native[@]} -eq 0 ] || steps+=("apt-get install --no-install-recommends ${native[*]}")
-    [ ${#maybe[@]} -eq 0 ] || steps+=("if apt-cache policy ${maybe[0]} | grep -q 'Candidate: [^(]'; then apt-get install --no-install-recommends ${maybe[*]}; fi")
+    [ ${#maybe[@]} -eq 0 ] || steps+=("if apt-cache policy ${maybe[0]} | grep -q 'Candidate: [^(]';\
+ then apt-get install --no-install-recommends ${maybe[*]}; fi")
     [ -z "$backports" ] || steps+=("apt-get install --no-install-recommends -t $backports cmake")
     [ "$register" = 0 ] || steps+=("$QEMU_REGISTRATION")
     [ "$architecture" = 0 ] || steps+=("dpkg --add-architecture $ARM64" "apt-get update")
     [ ${#foreign[@]} -eq 0 ] || steps+=("apt-get install --no-install-recommends ${foreign[*]}")
     local command=${steps[0]} step
     for step in "${steps[@]:1}"; do command+=" && $step"; done
-    say "Punching Game needs packages that are not installed; as root, run: $command"
+    say "Punching Game needs software that is not installed or set up; as root, run: $command"
     exit 1
   fi
 
-  say "Installing: ${native[*]}${backports:+ cmake from $backports} ${foreign[*]}"
+  say "Installing: ${native[*]}${backports:+ cmake from $backports}${foreign[*]:+ ${foreign[*]}}"
   if [ -n "$backports" ]; then
     say "This release's CMake is older than $MIN_CMAKE: taking it from $backports."
     add_backports_source "$codename" || exit 1
