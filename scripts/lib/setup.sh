@@ -55,13 +55,19 @@ is_debian_like() {
 }
 
 # NAME, or NAME:ARCH for another architecture's (multiarch); a name alone is the build
-# machine's own package, or one for every architecture.
+# machine's own package, or one for every architecture. A name that an installed package
+# provides counts too: apt installs the provider for it (Debian testing's qemu-user provides
+# qemu-user-static).
 package_installed() {
   local name=${1%%:*} arch=${1#*:}
   : "${NATIVE_ARCH:=$(dpkg --print-architecture 2>/dev/null)}"
   [ "$name" != "$1" ] || arch="$NATIVE_ARCH|all"
   dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$name" 2>/dev/null |
-    grep -Eqx "installed ($arch)"
+    grep -Eqx "installed ($arch)" && return 0
+  [ -n "${PROVIDED+set}" ] || PROVIDED=$(dpkg-query -W -f='${db:Status-Status} ${Architecture} ${Provides}\n' 2>/dev/null |
+    awk '$1 == "installed" { arch = $2; $1 = $2 = ""; n = split($0, names, ",")
+      for (i = 1; i <= n; i++) { split(names[i], words, " "); print words[1] ":" arch } }')
+  grep -Eqx "$name:($arch)" <<<"$PROVIDED"
 }
 
 version_at_least() { # VERSION MINIMUM

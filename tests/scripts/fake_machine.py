@@ -11,7 +11,7 @@ state.json: uid; installed {package or package:arch: version}; archive {package:
 release's own archive, what its lists hold once read; any package not named has version 1.0,
 one named with null is not there);
 backports {package: version}; lists_read (false on a fresh machine); foreign [architectures];
-binfmt_support (qemu registers through update-binfmts); cmake_on_path (a version: a CMake that
+binfmt_support (qemu registers through update-binfmts); provides {package: [names]}; cmake_on_path (a version: a CMake that
 no package installed).
 """
 
@@ -78,6 +78,11 @@ def apt_get(state, args):
 
 
 def dpkg_query(state, args):
+    if args[-1].startswith("-f="):
+        for package, names in state.get("provides", {}).items():
+            if package in state["installed"]:
+                print(f"installed amd64 {', '.join(names)}")
+        return
     name = args[-1]
     lines = [
         f"installed {key.partition(':')[2] or 'amd64'}"

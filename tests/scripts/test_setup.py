@@ -80,6 +80,8 @@ class Machine:
         self.binfmt = self.folder / "binfmt_misc"
         self.binfmt.mkdir()
         (self.binfmt / "register").touch()
+        if state.pop("registered", False):
+            (self.binfmt / "qemu-aarch64").write_text("enabled\n")
         state = {"uid": 1000, "installed": {}, "lists_read": False, "foreign": [],
                  "binfmt_support": True, **state}
         state["archive"] = {"cmake": CMAKE[codename], **state.get("archive", {})}
@@ -207,6 +209,10 @@ CASES = [
      {"installed": installed(*PLAY, cmake="3.31.6-2"), "lists_read": True},
      chain("apt-get update", install(*QEMU), REGISTRATION, "dpkg --add-architecture arm64",
            "apt-get update", install(*ARM64))),
+    ("forky, qemu-user-static provided by qemu-user", "forky", "deb822", ["arm64"],
+     {"installed": installed("qemu-user", *QEMU[1:], *ARM64, cmake="4.1.1-2"),
+      "provides": {"qemu-user": ["qemu-user-static (= 1:11.1.2+ds-3)", "qemu-user-binfmt-hwe"]},
+      "foreign": ["arm64"], "registered": True}, None),
     ("trixie, arm64 after a reboot", "trixie", "deb822", ["arm64"],
      {"installed": installed(*QEMU, *ARM64, cmake="3.31.6-2"), "foreign": ["arm64"]},
      REGISTRATION),
