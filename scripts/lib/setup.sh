@@ -80,6 +80,7 @@ cmake_is_recent() {
 }
 
 release_codename() { (. "$OS_RELEASE" && printf '%s\n' "${VERSION_CODENAME:-}"); }
+release_id() { (. "$OS_RELEASE" && printf '%s\n' "${ID:-}"); }
 
 # The distribution's own archive as the machine's apt sources name it: the first entry that is
 # not the security archive, in whichever of the two sources formats the machine uses.
@@ -257,7 +258,15 @@ ensure_tools() {
     apt-get update -qq >&2
   fi
   if [ "$need_cmake" = 1 ]; then
-    if release_cmake_is_recent "$codename"; then native+=(cmake); else backports=$codename-backports; fi
+    if release_cmake_is_recent "$codename"; then
+      native+=(cmake)
+    elif [ "$(release_id)" = debian ]; then
+      backports=$codename-backports
+    else
+      # Ubuntu's backports carry no CMake.
+      say "Punching Game needs CMake >= $MIN_CMAKE, newer than this release's $(candidate_version cmake); install one of CMake's own releases, then run this again."
+      exit 1
+    fi
   fi
 
   if [ "$root" = 0 ]; then

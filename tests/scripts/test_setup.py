@@ -246,6 +246,18 @@ class SetupTest(unittest.TestCase):
                 machine.root_shell(command)
                 self.assert_nothing_missing(machine, groups)
 
+    def test_a_release_without_a_recent_cmake_anywhere_is_named(self):
+        for uid in 1000, 0:
+            with self.subTest(uid=uid):
+                machine = self.machine("noble", "list", {
+                    "uid": uid, "installed": installed(*without_cmake(PLAY)), "lists_read": True})
+                status, lines = machine.ensure_tools("play")
+                self.assertNotEqual(status, 0)
+                self.assertEqual(lines[-1], "Punching Game needs CMake >= 3.29, newer than this"
+                                 " release's 3.28.3-1; install one of CMake's own releases, then"
+                                 " run this again.")
+                self.assertEqual(machine.backports_sources(), {})
+
     def test_root_installs_what_the_user_would_be_told_to(self):
         for name, codename, sources, groups, state, expected in CASES:
             if expected is None:
