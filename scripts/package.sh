@@ -23,14 +23,15 @@ while [ $# -gt 0 ]; do
 done
 into=$(realpath -m -- "$into")
 
-ensure_tools play package windows
+groups=(play package windows)
 presets=(package windows-release)
 if no_arm64=$(arm64_unavailable); then
   say "Not building the arm64 packages: $no_arm64."
 else
-  ensure_arm64
+  groups+=(arm64)
   presets+=(arm64-package)
 fi
+ensure_tools "${groups[@]}"
 cd "$CHECKOUT"
 # Every date in the packages is the last commit's, also the one that stripping writes into the
 # Windows executable's header; the package presets keep the checkout's and the build folder's

@@ -8,19 +8,20 @@
 # arm64 build where the machine can't have it.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
-ensure_tools play test package windows
+groups=(play test package windows)
+presets=(windows-release release debug)
 if no_wine=$(wine_unavailable); then
   say "Skipping the suites that play the Windows build under Wine: $no_wine."
 else
-  ensure_tools wine
+  groups+=(wine)
 fi
-presets=(windows-release release debug)
 if no_arm64=$(arm64_unavailable); then
   say "Skipping the arm64 build and its tests under qemu: $no_arm64."
 else
-  ensure_arm64
+  groups+=(arm64)
   presets+=(arm64-release)
 fi
+ensure_tools "${groups[@]}"
 cd "$CHECKOUT"
 jobs=$(nproc)
 for preset in "${presets[@]}"; do
