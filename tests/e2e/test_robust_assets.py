@@ -32,6 +32,12 @@ def empty(path):
     open(path, "wb").close()
 
 
+def pipe(path):
+    """A named pipe that nobody writes to: opening it to read would wait for ever."""
+    os.remove(path)
+    os.mkfifo(path)
+
+
 def one_pixel(path):
     Image.new("RGB", (1, 1), OLIVE).save(path, format="PNG")
 
@@ -53,6 +59,8 @@ class AssetTest(GameTestCase):
             "font garbage": ("arial.ttf", garbage, arena + [FONT_ERROR] * 2, None),
             "arena missing": ("arena.png", remove, [ARENA_ERROR], BLACK),
             "arena zero bytes": ("arena.png", empty, [ARENA_ERROR], BLACK),
+            "font a pipe": ("arial.ttf", pipe, arena + [FONT_ERROR] * 2, None),
+            "arena a pipe": ("arena.png", pipe, [ARENA_ERROR], BLACK),
             "arena 1 x 1": ("arena.png", one_pixel,
                             ["Arena loaded successfully!", "Arena size: 1 x 1"], OLIVE),
         }
