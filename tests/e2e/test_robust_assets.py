@@ -69,25 +69,29 @@ class AssetTest(GameTestCase):
                 self.reset_assets()
                 spoil(self.asset(asset))
                 game = self.start_game()
-                game.wait_pixels({CORNER: MENU_BACKGROUND})
-                if asset == "arial.ttf":
-                    # The whole "LOCAL FIGHT" button, label included, is plain grey.
-                    game.wait_pixel(*MENU_BUTTONS["localFightButton"][0], MENU_BUTTON)
-                    self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
-                game.key("1")
-                game.wait_pixels({CORNER: SELECT_BACKGROUND})
-                if asset == "arial.ttf":
-                    # Title and player labels.
-                    self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
-                game.click(*FIGHT)
-                expected = dict(TORSOS_AT_START)
-                if backdrop is not None:
-                    expected.update(coloured(BACKDROP, backdrop))
-                game.wait_pixels(expected)
-                game.key("Escape")
-                self.assertEqual(game.wait_exit(), 0)
-                self.assertEqual(game.stdout_lines(), lines)
-                self.assertEqual(load_reports(game), [])
+                try:
+                    game.wait_pixels({CORNER: MENU_BACKGROUND})
+                    if asset == "arial.ttf":
+                        # The whole "LOCAL FIGHT" button, label included, is plain grey.
+                        game.wait_pixel(*MENU_BUTTONS["localFightButton"][0], MENU_BUTTON)
+                        self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
+                    game.key("1")
+                    game.wait_pixels({CORNER: SELECT_BACKGROUND})
+                    if asset == "arial.ttf":
+                        # Title and player labels.
+                        self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
+                    game.click(*FIGHT)
+                    expected = dict(TORSOS_AT_START)
+                    if backdrop is not None:
+                        expected.update(coloured(BACKDROP, backdrop))
+                    game.wait_pixels(expected)
+                    game.key("Escape")
+                    self.assertEqual(game.wait_exit(), 0)
+                    self.assertEqual(game.stdout_lines(), lines)
+                    self.assertEqual(load_reports(game), [])
+                finally:
+                    # A game that failed here must not be taken for the next case's.
+                    game.stop()
 
     def test_the_lines_are_out_before_the_first_frame_when_the_console_is_a_pipe(self):
         cases = {

@@ -245,32 +245,38 @@ TEST_F(PictureFiles, ReadsNoMoreThanAPictureNeeds) {
     EXPECT_LE(bytesReadSoFar() - before, std::uint64_t{1} << 20);
 }
 
-TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
+TEST_F(PictureFiles, TheCostliestFilesAreDecidedWithinTheMemoryAndReadingBudgets) {
     ASSERT_GE(sf::Texture::getMaximumSize(), 16384u);
     for (const CostlyFile& costly : costlyFiles()) {
         SCOPED_TRACE(costly.name);
-        const fs::path path = write("costly.png", costly.bytes());
+        const fs::path path = directory / "costly.png";
+        ASSERT_TRUE(writeCostlyFile(path, costly));
         sf::Texture shown;
         bool loaded = false;
         Fighter face;
         const bool measured = resetPeakMemory();
         const std::uint64_t before = processMemory("VmRSS");
+        const std::uint64_t read = bytesReadSoFar();
         loadPortrait(path, shown, loaded, face);
-        EXPECT_EQ(loaded, costly.loads);
+        // However long the file, no more of it is read than some 0.1 s takes.
+        EXPECT_LE(bytesReadSoFar() - read, std::uint64_t{64} << 20);
+        EXPECT_EQ(loaded, costly.shows.has_value());
         if (measured) {
             EXPECT_LT(peakGrowthSince(before), std::uint64_t{256} << 20);
         }
         if (loaded) {
             EXPECT_LE(std::min(shown.getSize().x, shown.getSize().y), PortraitSide);
-            EXPECT_EQ(shown.copyToImage().getPixel({0, 0}), sf::Color::Black);
+            EXPECT_EQ(shown.copyToImage().getPixel({0, 0}), costly.shows);
         }
     }
 }
 
 TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
-    // The last of each pair is one past a limit: a scan more, a row more than the pixels of a
-    // picture decoded whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while
-    // it is decoded), a row more than a PNG may have.
+    // The last of each pair is one past a limit: a scan more, a JPEG header longer than the bytes
+    // its decoder takes before the picture, a row more than the pixels of a picture decoded
+    // whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while it is decoded), a
+    // row more than a PNG may have.
+    const std::string jpeg = manyScanBaselineJpeg(64, 1);
     const unsigned side = 4096;
     const unsigned wholeRows = static_cast<unsigned>(MostWholePicturePixels / side);
     const unsigned pngRows = static_cast<unsigned>(MostPngPixels / 8192);
@@ -281,6 +287,10 @@ TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
     } cases[] = {
         {"JPEG of as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
         {"JPEG of a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
+        {"JPEG whose header fills the bytes taken before the picture",
+         withHeaderSegments(jpeg, MostJpegBytesWithoutProgress - jpeg.size()), true},
+        {"JPEG whose header runs past them", withHeaderSegments(jpeg, MostJpegBytesWithoutProgress),
+         false},
         {"BMP of as many pixels as allowed", bmpHeader(side, wholeRows), true},
         {"BMP of a row more", bmpHeader(side, wholeRows + 1), false},
         {"HDR within the budget", hdrHeader(side / 2, side / 2), true},
