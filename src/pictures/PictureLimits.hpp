@@ -27,3 +27,8 @@ inline constexpr std::size_t MostJpegBytesWithoutProgress = std::size_t{32} << 2
 // of rows into a megabyte: at most 64 megapixels, and 256 MiB of rows, some half a second.
 inline constexpr std::uint64_t MostPngPixels = std::uint64_t{64} << 20;
 inline constexpr std::uint64_t MostPngRowBytes = std::uint64_t{256} << 20;
+// Of a PNG no more is read than twice the bytes of its rows, more than their data takes even
+// stored without compression in small chunks, and this many bytes besides: far more than the
+// other chunks of a photo take. Whatever follows, however long, holds no picture to show, and the
+// file is passed over.
+inline constexpr std::uint64_t MostPngBytesBesideRows = std::uint64_t{32} << 20;

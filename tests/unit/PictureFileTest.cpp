@@ -275,7 +275,7 @@ TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
     // The last of each pair is one past a limit: a scan more, a JPEG header longer than the bytes
     // its decoder takes before the picture, a row more than the pixels of a picture decoded
     // whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while it is decoded), a
-    // row more than a PNG may have.
+    // row more than a PNG may have, other chunks of a PNG past what is read of it.
     const std::string jpeg = manyScanBaselineJpeg(64, 1);
     const unsigned side = 4096;
     const unsigned wholeRows = static_cast<unsigned>(MostWholePicturePixels / side);
@@ -297,6 +297,11 @@ TEST_F(PictureFiles, DecodersStopAtTheirLimits) {
         {"HDR past the budget", hdrHeader(side, wholeRows), false},
         {"PNG of as many pixels as allowed", onePixelPerBitPng(8192, pngRows), true},
         {"PNG of a row more", onePixelPerBitPng(8192, pngRows + 1), false},
+        // The picture data of one pixel takes a few bytes, a row of it 4.
+        {"PNG whose other chunks leave room for its picture data in what is read",
+         onePixelPngAfterChunks(MostPngBytesBesideRows + 2 * 4 - 1024), true},
+        {"PNG whose other chunks take a byte more than is read",
+         onePixelPngAfterChunks(MostPngBytesBesideRows + 2 * 4 + 1), false},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.name);

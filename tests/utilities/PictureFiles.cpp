@@ -174,6 +174,24 @@ std::string onePixelPerBitPng(unsigned width, unsigned height) {
            pngChunk("IDAT", packed) + pngChunk("IEND", "");
 }
 
+std::string onePixelPngAfterChunks(std::size_t bytes) {
+    const std::string head = PngSignature + ihdr(1, 1, 8, 2);
+    // A black pixel, stored.
+    const std::string data = pngChunk(
+        "IDAT", std::string("\x78\x01\x01\x04\x00\xFB\xFF\x00\x00\x00\x00\x00\x04\x00\x01", 15));
+    constexpr std::size_t ChunkFrame = 12; // length, type and checksum
+    constexpr std::size_t MostChunkBytes = std::size_t{8} << 20;
+    std::string chunks;
+    while (head.size() + chunks.size() < bytes) {
+        const std::size_t left = bytes - head.size() - chunks.size();
+        std::size_t size = std::min(MostChunkBytes + ChunkFrame, left);
+        if (left - size > 0 && left - size < ChunkFrame)
+            size -= ChunkFrame; // so that what is left makes a chunk
+        chunks += pngChunk("prVt", std::string(size - ChunkFrame, '\0'));
+    }
+    return head + chunks + data + pngChunk("IEND", "");
+}
+
 std::string overflowingPng(unsigned long long inflated) {
     // After a full flush the compressor starts afresh, so the deflated form of one mebibyte of
     // zeros after another is the same bytes every time: made twice, then repeated.

@@ -52,6 +52,8 @@ std::string withHeaderSegments(const std::string& jpeg, std::size_t bytes);
 std::string progressiveCmykJpegHeader(unsigned side);
 // A black 1-bit palette PNG: a few bytes a row, which inflate to an eighth of a byte a pixel.
 std::string onePixelPerBitPng(unsigned width, unsigned height);
+// A black PNG of one pixel whose picture data starts `bytes` into the file, after private chunks.
+std::string onePixelPngAfterChunks(std::size_t bytes);
 // A PNG of one pixel whose picture data inflates to `inflated` bytes.
 std::string overflowingPng(unsigned long long inflated);
 
