@@ -27,10 +27,10 @@ struct Errors {
 void keepQuiet(j_common_ptr) {}
 
 // The file, read in blocks as the decoder asks for them. At its end the decoder is handed an end
-// of image marker, as libjpeg's own readers do, and decodes what came before. So it is once the
-// decoder has taken more bytes without getting on with the picture than any row of blocks or
-// header holds: it is then skipping what is no part of a JPEG in search of the next marker, as
-// over the zeros that a file cut short was filled up with, through however much of it follows.
+// of image marker, as libjpeg's own readers do, and decodes what came before. So it is as well once
+// the decoder has taken more bytes without getting on with the picture than any header or row of
+// blocks holds: it is then passing over what is no part of a JPEG in search of the next marker,
+// such as the zeros that fill up a file cut short, however many of them follow.
 struct Source {
     jpeg_source_mgr manager;
     std::istream* file;
