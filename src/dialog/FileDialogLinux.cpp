@@ -3,7 +3,9 @@
 #include <X11/Xlib.h>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -118,6 +120,17 @@ std::optional<std::string> readUntilExit(int fd, pid_t child, const DialogOwner&
     return bytes;
 }
 
+// A dialog program that can't be started (a packager's or a by-hand install's mistake) is named
+// once on the console: the buttons that choose a picture do nothing else.
+void reportUnstartable(const std::filesystem::path& program, int error) {
+    static bool reported = false;
+    if (reported)
+        return;
+    reported = true;
+    std::cout << "ERROR: Could not start the picture dialog " << program.string() << ": "
+              << std::strerror(error) << std::endl;
+}
+
 bool exitedCleanly(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
@@ -159,6 +172,7 @@ std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     close(output[1]);
     if (spawned != 0) {
         close(output[0]);
+        reportUnstartable(program, spawned);
         return {};
     }
 

@@ -1,6 +1,7 @@
 #include "fight/Arena.hpp"
 
 #include "core/MutedLibraryReports.hpp"
+#include "core/RegularFile.hpp"
 #include "core/WindowSettings.hpp"
 
 #include <iostream>
@@ -11,7 +12,7 @@ Arena::Arena() {
     bool loaded = false;
     {
         const MutedLibraryReports muted;
-        loaded = texture.loadFromFile(ArenaPath);
+        loaded = isRegularFile(ArenaPath) && texture.loadFromFile(ArenaPath);
     }
     if (!loaded) {
         std::cout << "ERROR: Could not load " << ArenaPath << std::endl;

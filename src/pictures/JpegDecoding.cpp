@@ -27,10 +27,14 @@ struct Errors {
 void keepQuiet(j_common_ptr) {}
 
 // The file, read in blocks as the decoder asks for them. At its end the decoder is handed an end
-// of image marker, as libjpeg's own readers do, and decodes what came before.
+// of image marker, as libjpeg's own readers do, and decodes what came before. So it is as well once
+// the decoder has taken more bytes without getting on with the picture than any header or row of
+// blocks holds: it is then passing over what is no part of a JPEG in search of the next marker,
+// such as the zeros that fill up a file cut short, however many of them follow.
 struct Source {
     jpeg_source_mgr manager;
     std::istream* file;
+    std::size_t sinceProgress;
     std::array<JOCTET, 64 * 1024> block;
 };
 
@@ -40,9 +44,13 @@ void startSource(j_decompress_ptr) {}
 
 boolean fillSource(j_decompress_ptr info) {
     auto& source = *reinterpret_cast<Source*>(info->src);
-    source.file->read(reinterpret_cast<char*>(source.block.data()),
-                      static_cast<std::streamsize>(source.block.size()));
-    const auto read = static_cast<std::size_t>(source.file->gcount());
+    std::size_t read = 0;
+    if (source.sinceProgress < MostJpegBytesWithoutProgress) {
+        source.file->read(reinterpret_cast<char*>(source.block.data()),
+                          static_cast<std::streamsize>(source.block.size()));
+        read = static_cast<std::size_t>(source.file->gcount());
+        source.sinceProgress += read;
+    }
     if (read == 0) {
         source.manager.next_input_byte = EndOfImage.data();
         source.manager.bytes_in_buffer = EndOfImage.size();
@@ -67,10 +75,13 @@ void skipSource(j_decompress_ptr info, long count) {
 
 void endSource(j_decompress_ptr) {}
 
-// Called as the decoder works through the file: past the last scan allowed, the decode stops.
-void limitScans(j_common_ptr info) {
-    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MostJpegScans)
-        stopDecoding(info);
+// Called each time the decoder gets on with the picture (a row of blocks, a scan): past the last
+// scan allowed, the decode stops.
+void watchProgress(j_common_ptr common) {
+    const auto info = reinterpret_cast<j_decompress_ptr>(common);
+    if (info->input_scan_number > MostJpegScans)
+        stopDecoding(common);
+    reinterpret_cast<Source*>(info->src)->sinceProgress = 0;
 }
 
 // The scale denominator (1, 2, 4 or 8) that decodes the picture smallest while its shorter side
@@ -118,7 +129,7 @@ bool decodeInto(Decode& decode, std::istream& file, unsigned shortSide) {
     // The decoder's large arrays (a progressive file's coefficients) may take no more than
     // this; it has no disk to spill to, so past it the decode fails.
     info.mem->max_memory_to_use = MostDecoderBytes;
-    decode.progress.progress_monitor = limitScans;
+    decode.progress.progress_monitor = watchProgress;
     info.progress = &decode.progress;
 
     decode.source->file = &file;

@@ -1,5 +1,6 @@
 #include "pictures/PictureFile.hpp"
 
+#include "core/RegularFile.hpp"
 #include "pictures/JpegDecoding.hpp"
 #include "pictures/PictureHeader.hpp"
 #include "pictures/PictureLimits.hpp"
@@ -9,7 +10,6 @@
 #include <array>
 #include <fstream>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -48,9 +48,7 @@ std::optional<Picture> decodePicture(std::istream& file, unsigned maxSide, unsig
 
 std::optional<Picture> loadPictureFile(const std::filesystem::path& path, unsigned maxSide,
                                        unsigned shortSide) {
-    // A pipe or a device is no picture, and opening a pipe would wait for a writer.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!isRegularFile(path))
         return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)

@@ -25,10 +25,19 @@ std::uint64_t rowBytes(const spng_ihdr& header) {
     return std::uint64_t{header.height} * (1 + (bits + 7) / 8);
 }
 
+// The file, as far as the bytes left to read reach.
+struct Stream {
+    std::istream* file;
+    std::uint64_t left;
+};
+
 int readStream(spng_ctx*, void* user, void* data, std::size_t size) {
-    auto& file = *static_cast<std::istream*>(user);
-    file.read(static_cast<char*>(data), static_cast<std::streamsize>(size));
-    return static_cast<std::size_t>(file.gcount()) == size ? 0 : SPNG_IO_EOF;
+    auto& stream = *static_cast<Stream*>(user);
+    if (size > stream.left)
+        return SPNG_IO_EOF;
+    stream.left -= size;
+    stream.file->read(static_cast<char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<std::size_t>(stream.file->gcount()) == size ? 0 : SPNG_IO_EOF;
 }
 
 struct FreeContext {
@@ -45,7 +54,8 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
     // Checksums are not checked: the library's own decoder never checked them, and a picture
     // that loaded before loads still.
     spng_ihdr header{};
-    if (spng_set_png_stream(context, readStream, &file) != 0 ||
+    Stream stream{&file, MostPngBytesBesideRows};
+    if (spng_set_png_stream(context, readStream, &stream) != 0 ||
         spng_set_crc_action(context, SPNG_CRC_USE, SPNG_CRC_USE) != 0 ||
         spng_set_image_limits(context, MostSide, MostSide) != 0 ||
         spng_set_chunk_limits(context, MostChunkBytes, MostKeptChunkBytes) != 0 ||
@@ -53,6 +63,7 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
         std::uint64_t{header.width} * header.height > MostPngPixels ||
         rowBytes(header) > MostPngRowBytes)
         return std::nullopt;
+    stream.left += 2 * rowBytes(header);
 
     const sf::Vector2u size(header.width, header.height);
     if (header.interlace_method != SPNG_INTERLACE_NONE) {

@@ -1,6 +1,7 @@
 #include "screens/ScreenText.hpp"
 
 #include "core/MutedLibraryReports.hpp"
+#include "core/RegularFile.hpp"
 
 #include <iostream>
 
@@ -8,7 +9,7 @@ bool openScreenFont(sf::Font& font) {
     bool opened = false;
     {
         const MutedLibraryReports muted;
-        opened = font.openFromFile(FontPath);
+        opened = isRegularFile(FontPath) && font.openFromFile(FontPath);
     }
     // Flushed at once, so that it can be read before the first frame shows even when standard
     // output is a pipe or a file.

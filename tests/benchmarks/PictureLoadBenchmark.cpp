@@ -87,7 +87,8 @@ BENCHMARK(BM_LoadPngPhoto)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadCostlyFile(benchmark::State& state) {
     const CostlyFile& file = costlyFiles()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(file.name);
-    loadPortraits(state, scratch().write("costly-" + std::to_string(state.range(0)), file.bytes()));
+    const fs::path path = scratch().path() / ("costly-" + std::to_string(state.range(0)));
+    loadPortraits(state, writeCostlyFile(path, file) ? path : fs::path());
 }
 BENCHMARK(BM_LoadCostlyFile)
     ->ArgName("file")

@@ -32,6 +32,12 @@ def empty(path):
     open(path, "wb").close()
 
 
+def pipe(path):
+    """A named pipe that nobody writes to: opening it to read would wait for ever."""
+    os.remove(path)
+    os.mkfifo(path)
+
+
 def one_pixel(path):
     Image.new("RGB", (1, 1), OLIVE).save(path, format="PNG")
 
@@ -53,6 +59,8 @@ class AssetTest(GameTestCase):
             "font garbage": ("arial.ttf", garbage, arena + [FONT_ERROR] * 2, None),
             "arena missing": ("arena.png", remove, [ARENA_ERROR], BLACK),
             "arena zero bytes": ("arena.png", empty, [ARENA_ERROR], BLACK),
+            "font a pipe": ("arial.ttf", pipe, arena + [FONT_ERROR] * 2, None),
+            "arena a pipe": ("arena.png", pipe, [ARENA_ERROR], BLACK),
             "arena 1 x 1": ("arena.png", one_pixel,
                             ["Arena loaded successfully!", "Arena size: 1 x 1"], OLIVE),
         }
@@ -61,23 +69,27 @@ class AssetTest(GameTestCase):
                 self.reset_assets()
                 spoil(self.asset(asset))
                 game = self.start_game()
-                game.wait_pixels({CORNER: MENU_BACKGROUND})
-                if asset == "arial.ttf":
-                    # The whole "LOCAL FIGHT" button, label included, is plain grey.
-                    game.wait_pixel(*MENU_BUTTONS["localFightButton"][0], MENU_BUTTON)
-                    self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
-                game.key("1")
-                game.wait_pixels({CORNER: SELECT_BACKGROUND})
-                if asset == "arial.ttf":
-                    # Title and player labels.
-                    self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
-                game.click(*FIGHT)
-                expected = dict(TORSOS_AT_START)
-                if backdrop is not None:
-                    expected.update(coloured(BACKDROP, backdrop))
-                game.wait_pixels(expected)
-                self.leave_cleanly(game, lines)
-                self.assertEqual(load_reports(game), [])
+                try:
+                    game.wait_pixels({CORNER: MENU_BACKGROUND})
+                    if asset == "arial.ttf":
+                        # The whole "LOCAL FIGHT" button, label included, is plain grey.
+                        game.wait_pixel(*MENU_BUTTONS["localFightButton"][0], MENU_BUTTON)
+                        self.assert_no_text(game, *MENU_LOCAL_FIGHT_BOX, MENU_BUTTON)
+                    game.key("1")
+                    game.wait_pixels({CORNER: SELECT_BACKGROUND})
+                    if asset == "arial.ttf":
+                        # Title and player labels.
+                        self.assert_no_text(game, 200, 30, 800, 170, SELECT_BACKGROUND)
+                    game.click(*FIGHT)
+                    expected = dict(TORSOS_AT_START)
+                    if backdrop is not None:
+                        expected.update(coloured(BACKDROP, backdrop))
+                    game.wait_pixels(expected)
+                    self.leave_cleanly(game, lines)
+                    self.assertEqual(load_reports(game), [])
+                finally:
+                    # A game that failed here must not be taken for the next case's.
+                    game.stop()
 
     def test_the_lines_are_out_before_the_first_frame_when_the_console_is_a_pipe(self):
         cases = {

@@ -24,6 +24,9 @@ PLATFORMS = ("linux", "windows")
 # The start of a JPEG and of its first segment, whose length runs past the file's end.
 CUT_JPEG = b"\xff\xd8\xff\xe0\x00\x23"
 
+# What a JPEG's blocks of nothing show.
+GREY = (128, 128, 128)
+
 # Llvmpipe, the GL driver under Xvfb, takes textures of at most 16384 pixels a side.
 MAX_SIDE = 16384
 TOO_BIG = (23170, 23170)  # 2.1 GB of pixels
@@ -131,7 +134,20 @@ COSTLY = {
     "PNG, 1-bit palette": (lambda: one_bit_png(MAX_SIDE), None),
     "PNG declaring 1 x 1 whose data inflates to 1 GB": (lambda: overflowing_png(1 << 30),
                                                         (0, 0, 0)),
+    # Cut short after their scan's header, as a download that stopped leaves a file whose full
+    # length was taken up front: zeros fill them up (ZERO_FILLED).
+    "progressive JPEG cut short, zeros up to 2 GiB": (
+        lambda: jpeg_start(0xc2, 4096, 1) + scan_header(1, 0, 0), GREY),
+    "restarting JPEG cut short, zeros up to 2 GiB": (
+        lambda: jpeg_start(0xc0, 4096, 1) + b"\xff\xdd\x00\x04\x00\x01" + scan_header(1, 0, 63),
+        GREY),
 }
+# The length that zeros fill a costly file up to, a hole in the file that takes no room on the
+# disk.
+ZERO_FILLED = {"progressive JPEG cut short, zeros up to 2 GiB": 2 << 30,
+               "restarting JPEG cut short, zeros up to 2 GiB": 2 << 30}
+# The most bytes the game may read to decide on a costly file, whatever its length: some 0.1 s.
+READ_BUDGET = 64 << 20
 
 # stb refuses a PIC of more than 2^28 pixels by itself; this one it would decode.
 DECLARED = {name: TOO_BIG for name in HEADERS}
@@ -140,6 +156,12 @@ DECLARED["PIC"] = (MAX_SIDE + 1, 16000)
 
 def peak_memory(pid):
     return status_figure(pid, "VmHWM")
+
+
+def bytes_read(pid):
+    """All that the process has read so far, from files, pipes and sockets alike."""
+    with open(f"/proc/{pid}/io") as f:
+        return next(int(line.split()[1]) for line in f if line.startswith("rchar:"))
 
 
 def interlaced_png(path, image):
@@ -204,16 +226,22 @@ class BadPictureTest(PictureTestCase):
     def pick_in_little_memory(self, game, files, what):
         """Picks each of `files` (its name, its bytes, the colour the preview shows after it) for
         player 1, the screen answering after each; the game's peak memory must grow by less than
-        256 MiB over them all."""
+        256 MiB over them all, and it must read no more than READ_BUDGET for any of them."""
         usual = peak_memory(game.process.pid)
         for name, data, shows in files:
             with self.subTest(file=name):
                 path = write_bytes(os.path.join(self.workdir, "picked.png"), data)
+                if name in ZERO_FILLED:
+                    os.truncate(path, ZERO_FILLED[name])
+                read = bytes_read(game.process.pid)
                 seconds = self.choose(game, CHOOSE_P1, path)
                 self.assert_answering(game)
                 game.wait_pixels(coloured(LEFT_PREVIEW, shows))
+                read = bytes_read(game.process.pid) - read
                 print(f"{name}: screen back after {seconds * 1000:.0f} ms, peak memory "
-                      f"{peak_memory(game.process.pid) / 2**20:.0f} MiB")
+                      f"{peak_memory(game.process.pid) / 2**20:.0f} MiB, {read / 2**20:.1f} MiB "
+                      "read")
+                self.assertLess(read, READ_BUDGET)
         grown = peak_memory(game.process.pid) - usual
         print(f"peak memory: {usual / 2**20:.0f} MiB on the screen, grown by "
               f"{grown / 2**20:.0f} MiB over {what}")
@@ -238,7 +266,9 @@ class BadPictureTest(PictureTestCase):
         teal = make_picture(os.path.join(self.workdir, "teal.png"), (40, 60), TEAL)
         self.choose(game, CHOOSE_P2, teal)
         game.wait_pixels(coloured(RIGHT_PREVIEW, TEAL))
-        self.fight_and_leave(game, {1: (0, 0, 0), 2: TEAL})
+        # Player 1's face is the last costly file that loads.
+        last = [shows for _, shows in COSTLY.values() if shows][-1]
+        self.fight_and_leave(game, {1: last, 2: TEAL})
 
     def test_under_an_address_space_limit_a_picture_too_big_for_it_is_passed_over(self):
         if "ASAN_OPTIONS" in os.environ:

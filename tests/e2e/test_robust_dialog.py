@@ -10,9 +10,11 @@ import shutil
 import signal
 import subprocess
 
+from harness.console import arena_lines
 from harness.display import park_pointer
 from harness.game import GameTestCase
-from harness.layout import CHOOSE_P1, LEFT_PREVIEW
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW, SELECT_BACKGROUND,
+                            SELECT_BUTTONS)
 from harness.paths import EXE
 from harness.pictures import TEAL, coloured, plain_picture
 from harness.processes import child_of, stat_fields
@@ -118,6 +120,23 @@ class DialogLifeTest(GameTestCase):
         game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
         self.assertTrue(alive(pid))
         self.leave_cleanly(game)
+
+    def test_a_missing_dialog_is_named_once_on_the_console(self):
+        # A copy of the game with no dialog beside it, as a by-hand install may leave it.
+        folder = os.path.join(self.workdir, "bin")
+        os.mkdir(folder)
+        exe = shutil.copy(EXE, os.path.join(folder, "punching-game"))
+        game = self.start_game(exe=exe)
+        game.to_character_select()
+        for button in (CHOOSE_P1, CHOOSE_P2, CHOOSE_P1):
+            game.click(*button)
+            game.assert_live(SELECT_BUTTONS, "player1Button", SELECT_BACKGROUND)
+        self.assertIsNone(game.dialog.window())
+        game.key("Escape")
+        self.assertEqual(game.wait_exit(), 0)
+        missing = os.path.join(folder, "punching-game-file-dialog")
+        self.assertEqual(game.stdout_lines(), arena_lines() + [
+            f"ERROR: Could not start the picture dialog {missing}: No such file or directory"])
 
     def test_a_dialog_whose_game_is_already_gone_shows_nothing(self):
         # The game names itself to the dialog. Here the named game is not the dialog's parent,

@@ -1,5 +1,5 @@
-"""Faults from outside: the process held up, floods of input, resizing and closing the window, no
-display at all."""
+"""Faults from outside: the process held up, floods of input, resizing and closing the window,
+standard streams closed or read by nobody, no display at all."""
 
 import os
 import signal
@@ -10,6 +10,7 @@ from Xlib import X, XK
 from Xlib.ext import xtest
 
 from harness.console import arena_lines
+from harness.display import park_pointer
 from harness.frames import torso_left
 from harness.game import GameTestCase
 from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BLUE, CHOOSE_P1, CHOOSE_P2, CORNER,
@@ -205,15 +206,63 @@ class WindowFaultTest(GameTestCase):
                 self.assertEqual(game.stdout_lines(), arena_lines())
 
 
+def closing(*descriptors):
+    """What a launcher does that starts the game with these standard streams closed."""
+    return lambda: [os.close(fd) for fd in descriptors]
+
+
+class StandardStreamTest(GameTestCase):
+    def test_the_game_plays_whatever_its_standard_streams_are(self):
+        # Name, the descriptors closed at start, and whether standard output is a pipe whose
+        # reader has gone, as in `punching-game | true`.
+        cases = {
+            "standard output closed": ((1,), False),
+            "standard error closed": ((2,), False),
+            "all three closed": ((0, 1, 2), False),
+            "standard output a pipe nobody reads": ((), True),
+        }
+        for name, (closed, unread_pipe) in cases.items():
+            with self.subTest(case=name):
+                stdout = None
+                if unread_pipe:
+                    reader, stdout = os.pipe()
+                    os.close(reader)
+                    self.addCleanup(os.close, stdout)
+                park_pointer(self.xvfb)
+                game = self.start_game(stdout=stdout, preexec_fn=closing(*closed))
+                try:
+                    # Each closed stream leads nowhere, so that nothing the game opens later
+                    # (its connection to the X server) can take its place.
+                    for fd in closed:
+                        self.assertEqual(os.readlink(f"/proc/{game.process.pid}/fd/{fd}"),
+                                         "/dev/null")
+                    game.to_fight()
+                    game.key("Escape")
+                    self.assertEqual(game.wait_exit(), 0)
+                finally:
+                    # A game that failed here must not be taken for the next case's.
+                    game.stop()
+
+
 class NoDisplayTest(GameTestCase):
     # Windows always has a display. Wine without one leaves the Windows build without OpenGL,
     # and SFML's GL loader then calls a function it never got.
     def test_without_a_display_one_line_on_stderr_names_the_cause(self):
-        env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
-        result = subprocess.run([EXE], cwd=self.workdir, env=env, stdin=subprocess.DEVNULL,
-                                capture_output=True, timeout=TIMEOUT)
-        lines = result.stderr.decode(errors="replace").splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertIn("DISPLAY", lines[0])
-        self.assertEqual(result.stdout, b"")
-        self.assertNotEqual(result.returncode, 0)
+        # DISPLAY unset, empty, not a display's name, and naming a display whose server is gone
+        # (no Xvfb takes numbers that high).
+        displays = {"unset": None, "empty": "", "no display's name": "nowhere",
+                    "no server": ":65000"}
+        for case, display in displays.items():
+            with self.subTest(display=case):
+                env = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+                if display is not None:
+                    env["DISPLAY"] = display
+                result = subprocess.run([EXE], cwd=self.workdir, env=env,
+                                        stdin=subprocess.DEVNULL, capture_output=True,
+                                        timeout=TIMEOUT)
+                lines = result.stderr.decode(errors="replace").splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertIn("DISPLAY", lines[0])
+                self.assertEqual(result.stdout, b"")
+                # A plain failure: no abort, no core dump.
+                self.assertEqual(result.returncode, 1)

@@ -42,11 +42,16 @@ TEST(JpegDecoding, DecodesAtTheScaleThatKeepsThePortraitsSize) {
     }
 }
 
-TEST(JpegDecoding, StopsAtItsLimitOfScans) {
+TEST(JpegDecoding, StopsAtItsLimitsOfScansAndOfBytesWithoutProgress) {
+    const std::string jpeg = manyScanBaselineJpeg(64, 1);
     expectDecodedWithinLimits(
         {
             {"as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
             {"a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
+            {"a header that fills the bytes taken before the picture",
+             withHeaderSegments(jpeg, MostJpegBytesWithoutProgress - jpeg.size()), true},
+            {"a header that runs past them", withHeaderSegments(jpeg, MostJpegBytesWithoutProgress),
+             false},
         },
         [](std::istream& file, sf::Vector2u) { return decodeJpeg(file, PortraitSide); },
         PortraitSide);

@@ -141,20 +141,24 @@ TEST_F(PictureFile, ReadsNoMoreThanAPictureNeeds) {
     EXPECT_LE(bytesReadSoFar() - before, std::uint64_t{1} << 20);
 }
 
-TEST_F(PictureFile, TheCostliestFilesAreDecidedWithinTheMemoryBudget) {
+TEST_F(PictureFile, TheCostliestFilesAreDecidedWithinTheMemoryAndReadingBudgets) {
     for (const CostlyFile& costly : costlyFiles()) {
         SCOPED_TRACE(costly.name);
-        const fs::path path = scratch.write("costly.png", costly.bytes());
+        const fs::path path = scratch.path() / "costly.png";
+        ASSERT_TRUE(writeCostlyFile(path, costly));
         const bool measured = resetPeakMemory();
         const std::uint64_t before = processMemory("VmRSS");
+        const std::uint64_t read = bytesReadSoFar();
         const std::optional<Picture> picture = load(path);
-        EXPECT_EQ(picture.has_value(), costly.loads);
+        // However long the file, no more of it is read than some 0.1 s takes.
+        EXPECT_LE(bytesReadSoFar() - read, std::uint64_t{64} << 20);
+        EXPECT_EQ(picture.has_value(), costly.shows.has_value());
         if (measured) {
             EXPECT_LT(peakGrowthSince(before), std::uint64_t{256} << 20);
         }
         if (picture) {
             EXPECT_LE(std::min(picture->size.x, picture->size.y), PortraitSide);
-            EXPECT_EQ(imageOf(*picture).getPixel({0, 0}), sf::Color::Black);
+            EXPECT_EQ(imageOf(*picture).getPixel({0, 0}), costly.shows);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <jpeglib.h>
 #include <memory>
 #include <zlib.h>
@@ -129,6 +130,30 @@ std::string manyScanProgressiveJpeg(unsigned side, unsigned scans) {
     return bytes + EndOfImage;
 }
 
+std::string cutProgressiveJpeg(unsigned side) {
+    return jpegStart('\xC2', side, 1) + scanHeader(1, 0, 0);
+}
+
+std::string cutRestartingJpeg(unsigned side) {
+    return jpegStart('\xC0', side, 1) + std::string("\xFF\xDD\x00\x04\x00\x01", 6) +
+           scanHeader(1, 0, 63);
+}
+
+std::string withHeaderSegments(const std::string& jpeg, std::size_t bytes) {
+    constexpr std::size_t MostSegmentBytes = 0xFFFF + 2; // its marker, length and contents
+    constexpr std::size_t LeastSegmentBytes = 4;
+    std::string segments;
+    while (segments.size() < bytes) {
+        const std::size_t left = bytes - segments.size();
+        std::size_t size = std::min(MostSegmentBytes, left);
+        if (left - size > 0 && left - size < LeastSegmentBytes)
+            size -= LeastSegmentBytes; // so that what is left makes a segment
+        segments += std::string("\xFF\xFE", 2) + be16(static_cast<unsigned>(size - 2)) +
+                    std::string(size - 4, 'x');
+    }
+    return jpeg.substr(0, 2) + segments + jpeg.substr(2);
+}
+
 std::string progressiveCmykJpegHeader(unsigned side) {
     std::string bytes = std::string("\xFF\xD8\xFF\xC2", 4) + be16(8 + 3 * 4) + '\x08' + be16(side) +
                         be16(side) + '\x04';
@@ -147,6 +172,24 @@ std::string onePixelPerBitPng(unsigned width, unsigned height) {
     packed.resize(packedSize);
     return PngSignature + ihdr(width, height, 1, 3) + pngChunk("PLTE", std::string(6, '\0')) +
            pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
+std::string onePixelPngAfterChunks(std::size_t bytes) {
+    const std::string head = PngSignature + ihdr(1, 1, 8, 2);
+    // A black pixel, stored.
+    const std::string data = pngChunk(
+        "IDAT", std::string("\x78\x01\x01\x04\x00\xFB\xFF\x00\x00\x00\x00\x00\x04\x00\x01", 15));
+    constexpr std::size_t ChunkFrame = 12; // length, type and checksum
+    constexpr std::size_t MostChunkBytes = std::size_t{8} << 20;
+    std::string chunks;
+    while (head.size() + chunks.size() < bytes) {
+        const std::size_t left = bytes - head.size() - chunks.size();
+        std::size_t size = std::min(MostChunkBytes + ChunkFrame, left);
+        if (left - size > 0 && left - size < ChunkFrame)
+            size -= ChunkFrame; // so that what is left makes a chunk
+        chunks += pngChunk("prVt", std::string(size - ChunkFrame, '\0'));
+    }
+    return head + chunks + data + pngChunk("IEND", "");
 }
 
 std::string overflowingPng(unsigned long long inflated) {
@@ -179,22 +222,36 @@ std::string overflowingPng(unsigned long long inflated) {
 const std::vector<CostlyFile>& costlyFiles() {
     static const std::vector<CostlyFile> files = {
         {"baseline JPEG with 95,000 scans", [] { return manyScanBaselineJpeg(1024, 95000); },
-         false},
+         std::nullopt},
         {"progressive JPEG with 1,000 scans", [] { return manyScanProgressiveJpeg(16384, 1000); },
-         false},
+         std::nullopt},
         {"progressive CMYK JPEG, header only", [] { return progressiveCmykJpegHeader(16384); },
-         false},
-        {"Radiance HDR header", [] { return hdrHeader(11585, 11585); }, false},
-        {"BMP header", [] { return bmpHeader(16384, 16384); }, false},
-        {"TGA header", [] { return tgaHeader(16384, 16384); }, false},
-        {"PSD header", [] { return psdHeader(16384, 16384); }, false},
-        {"QOI header", [] { return qoiHeader(16384, 16384); }, false},
-        {"GIF header", [] { return gifHeader(16384, 16384); }, false},
-        {"PNG, 1-bit palette", [] { return onePixelPerBitPng(16384, 16384); }, false},
+         std::nullopt},
+        {"Radiance HDR header", [] { return hdrHeader(11585, 11585); }, std::nullopt},
+        {"BMP header", [] { return bmpHeader(16384, 16384); }, std::nullopt},
+        {"TGA header", [] { return tgaHeader(16384, 16384); }, std::nullopt},
+        {"PSD header", [] { return psdHeader(16384, 16384); }, std::nullopt},
+        {"QOI header", [] { return qoiHeader(16384, 16384); }, std::nullopt},
+        {"GIF header", [] { return gifHeader(16384, 16384); }, std::nullopt},
+        {"PNG, 1-bit palette", [] { return onePixelPerBitPng(16384, 16384); }, std::nullopt},
         {"PNG declaring 1 x 1 whose data inflates to 1 GB",
-         [] { return overflowingPng(1ull << 30); }, true},
+         [] { return overflowingPng(1ull << 30); }, sf::Color::Black},
+        // As a download cut short leaves a file, its full length taken up front.
+        {"progressive JPEG cut short, zeros up to 2 GiB", [] { return cutProgressiveJpeg(4096); },
+         sf::Color(128, 128, 128), std::uintmax_t{2} << 30},
+        {"restarting JPEG cut short, zeros up to 2 GiB", [] { return cutRestartingJpeg(4096); },
+         sf::Color(128, 128, 128), std::uintmax_t{2} << 30},
     };
     return files;
+}
+
+bool writeCostlyFile(const std::filesystem::path& path, const CostlyFile& file) {
+    if (!(std::ofstream(path, std::ios::binary) << file.bytes()))
+        return false;
+    std::error_code error;
+    if (file.length > 0)
+        std::filesystem::resize_file(path, file.length, error);
+    return !error;
 }
 
 bool writeJpeg(const std::filesystem::path& path, sf::Vector2u size,
