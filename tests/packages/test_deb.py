@@ -1,5 +1,5 @@
 """The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
-unpacked from it started from its data folder."""
+installed from it started as a player types its command in a terminal, from the home folder."""
 
 import io
 import os
@@ -11,7 +11,7 @@ from harness.game import GameTestCase
 from packages.desktop_entry import command_line, desktop_entry
 from packages.manual_page import italic_paths
 from packages.manifest import VERSION, package
-from packages.playing import play_through
+from packages.playing import home_folder, play_through
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "arm64")
@@ -38,6 +38,15 @@ def built_with_64_bit_time():
     return not number or number >= (13,)
 
 
+def installing(usr):
+    """The command prefix that runs a command with the folder `usr` laid over /usr, in a mount
+    namespace of its own (and, for a user other than root, a user namespace where they are
+    root), the same process throughout: the harness stops it by its pid."""
+    as_root = [] if os.geteuid() == 0 else ["--map-root-user"]
+    return ["unshare", "--mount", *as_root, "sh", "-c",
+            'mount -t overlay overlay -o "lowerdir=$0:/usr" /usr && exec "$@"', usr]
+
+
 def dpkg_deb(*args):
     return subprocess.run(["dpkg-deb", *args], check=True, capture_output=True,
                           text=True).stdout
@@ -49,14 +58,14 @@ class DebTest(GameTestCase):
                  if not line.startswith("d")}
         self.assertEqual(files, {
             "/usr/games/punching-game",
-            "/usr/games/punching-game-file-dialog",
+            "/usr/lib/games/punching-game/punching-game",
+            "/usr/lib/games/punching-game/punching-game-file-dialog",
             "/usr/share/applications/punching-game.desktop",
             "/usr/share/doc/punching-game/changelog.gz",
             "/usr/share/doc/punching-game/copyright",
             "/usr/share/games/punching-game/assets/arena.png",
             "/usr/share/games/punching-game/assets/arial.ttf",
             "/usr/share/icons/hicolor/256x256/apps/punching-game.png",
-            "/usr/share/man/man6/punching-game-file-dialog.6.gz",
             "/usr/share/man/man6/punching-game.6.gz",
         })
         self.assertEqual(dpkg_deb("--field", DEB, "Package", "Version", "Architecture"),
@@ -92,14 +101,23 @@ class DebTest(GameTestCase):
                                 text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    def test_unpacked_game_starts_from_its_data_folder(self):
+    def test_installed_game_typed_in_the_home_folder_plays(self):
         root = os.path.join(self.workdir, "root")
         dpkg_deb("--extract", DEB, root)
         entry = desktop_entry(os.path.join(root, "usr/share/applications/punching-game.desktop"))
         self.assertEqual(entry["Path"], "/usr/share/games/punching-game")
         self.assertEqual(command_line(entry["Exec"]), ["/usr/games/punching-game"])
         self.assertEqual(italic_paths(root + "/usr/share/man/man6/punching-game.6.gz"),
-                         [entry["Path"], entry["Path"] + "/assets/"])
-        game = self.start_game(argv=[root + "/usr/games/punching-game"],
-                               cwd=root + entry["Path"])
+                         [entry["Path"], entry["Path"] + "/assets/",
+                          "/usr/lib/games/punching-game/punching-game-file-dialog"])
+        # Installed without touching the machine: in a mount namespace of the game's own, the
+        # package's /usr laid over the system's, so that its absolute paths hold.
+        installed = installing(os.path.join(root, "usr"))
+        probe = subprocess.run([*installed, "test", "-x", "/usr/games/punching-game"],
+                               capture_output=True, text=True)
+        if probe.returncode != 0:
+            self.skipTest(f"no mount namespace with an overlay here: {probe.stderr.strip()}")
+        home = home_folder(self)
+        game = self.start_game(argv=[*installed, "punching-game"], cwd=home,
+                               env={"HOME": home, "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/games"})
         play_through(self, game)
