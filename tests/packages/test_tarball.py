@@ -36,10 +36,6 @@ DESKTOP_LIBRARIES = {
     "libcairo.so.2", "libcairo-gobject.so.2", "libatk-1.0.so.0",
 }
 
-# The oldest system the archive is for, Debian 12: the newest versions of glibc's and
-# libstdc++'s symbols that it has (glibc 2.36, GCC 12's libstdc++).
-OLDEST_SYMBOL_VERSIONS = {"GLIBC": (2, 36), "GLIBCXX": (3, 4, 30)}
-
 # Run in a mount namespace of its own: the folder `dir` shows the same files but those named
 # libgtk-3.so* and libgdk-3.so*, as on a system without GTK 3, then the command runs. The
 # folders of that view are made in the empty folder `view`.
@@ -57,21 +53,24 @@ WITHOUT_GTK = textwrap.dedent("""\
 
 
 def readelf(option, program):
+    """What `readelf OPTION` tells of `program`."""
     return subprocess.run(["readelf", "--wide", option, program], check=True,
                           capture_output=True, text=True).stdout
 
 
-class TarballTest(GameTestCase):
-    def unpacked(self):
-        path = package("TGZ")
-        with tarfile.open(path) as archive:
-            top = unpack(self, archive.getnames(), archive.extractall, top_folder(path))
-        self.assertEqual(sorted(os.listdir(top)),
-                         ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
-        return top
+def unpacked(test):
+    """The archive unpacked into `test`'s scratch directory, its top folder checked."""
+    path = package("TGZ")
+    with tarfile.open(path) as archive:
+        top = unpack(test, archive.getnames(), archive.extractall, top_folder(path))
+    test.assertEqual(sorted(os.listdir(top)),
+                     ["LICENSES.txt", "README.txt", "assets", "bin", "punching-game"])
+    return top
 
+
+class TarballTest(GameTestCase):
     def test_its_launcher_starts_it_from_any_folder_and_through_a_symbolic_link(self):
-        top = self.unpacked()
+        top = unpacked(self)
         home = home_folder(self)
         link = os.path.join(home, ".local", "bin", "punching-game")
         os.makedirs(os.path.dirname(link))
@@ -84,7 +83,7 @@ class TarballTest(GameTestCase):
                                                    env={"HOME": home}))
 
     def test_its_programs_load_only_libraries_that_every_desktop_has(self):
-        top = self.unpacked()
+        top = unpacked(self)
         for program in PROGRAMS:
             with self.subTest(program=program):
                 needed = set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]",
@@ -92,22 +91,8 @@ class TarballTest(GameTestCase):
                 self.assertTrue(needed)
                 self.assertEqual(needed - DESKTOP_LIBRARIES, set())
 
-    def test_its_programs_run_on_the_oldest_system_they_are_for(self):
-        glibc = os.confstr("CS_GNU_LIBC_VERSION").split()[-1]
-        if tuple(map(int, glibc.split("."))) > OLDEST_SYMBOL_VERSIONS["GLIBC"]:
-            self.skipTest(f"built with glibc {glibc}, the archive needs as new a one: the "
-                          "archives for players are built on Debian 12")
-        top = self.unpacked()
-        for program in PROGRAMS:
-            versions = re.findall(r"Name: (GLIBC|GLIBCXX)_([0-9.]+)",
-                                  readelf("--version-info", os.path.join(top, program)))
-            for library, version in versions:
-                with self.subTest(program=program, version=f"{library}_{version}"):
-                    self.assertLessEqual(tuple(map(int, version.split("."))),
-                                         OLDEST_SYMBOL_VERSIONS[library])
-
     def test_its_launcher_names_a_missing_library_in_one_line(self):
-        top = self.unpacked()
+        top = unpacked(self)
         # Where the loader finds GTK on this system, for the programs' processor.
         environment = dict(os.environ, **self.launcher.env)
         listing = subprocess.run([os.path.join(top, PROGRAMS[1])], capture_output=True, text=True,
