@@ -20,7 +20,13 @@ include(GNUInstallDirs)
 # A string, not a path: a relative value stays relative to the prefix.
 set(PUNCHING_GAME_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/punching-game CACHE STRING
   "Folder that holds the game's assets/ folder; the installed game starts there")
-set(PUNCHING_GAME_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBEXECDIR}/punching-game CACHE STRING
+# On Windows, which has no launcher, the game stays in CMAKE_INSTALL_BINDIR.
+if(WIN32)
+  set(_programdir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(_programdir ${CMAKE_INSTALL_LIBEXECDIR}/punching-game)
+endif()
+set(PUNCHING_GAME_INSTALL_PROGRAMDIR ${_programdir} CACHE STRING
   "Folder of the game's programs, off PATH: the launcher in CMAKE_INSTALL_BINDIR starts them")
 option(PUNCHING_GAME_DEBIAN
   "Install as a Debian package does: the copyright file in Debian's form, a Debian changelog" OFF)
