@@ -20,6 +20,10 @@ PLATFORMS = ("linux", "arm64")
 ARCHITECTURE = os.environ.get("PUNCHING_GAME_DEBIAN_ARCHITECTURE", "amd64")
 
 
+# The PATH of a user's login shell on Debian (/etc/profile), where the games are.
+USER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
+
+
 def setUpModule():
     global DEB
     DEB = package("DEB")
@@ -119,5 +123,5 @@ class DebTest(GameTestCase):
             self.skipTest(f"no mount namespace with an overlay here: {probe.stderr.strip()}")
         home = home_folder(self)
         game = self.start_game(argv=[*installed, "punching-game"], cwd=home,
-                               env={"HOME": home, "PATH": "/usr/local/bin:/usr/bin:/bin:/usr/games"})
+                               env={"HOME": home, "PATH": USER_PATH})
         play_through(self, game)
