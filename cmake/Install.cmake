@@ -1,10 +1,13 @@
 # What `cmake --install` lays out. Two layouts:
-# - the installed game (component `game`, the default): the executables in CMAKE_INSTALL_BINDIR,
-#   the assets in PUNCHING_GAME_INSTALL_DATADIR/assets, a desktop entry that starts the game in
-#   that folder (the game reads assets/ relative to its working directory), the icon at each
-#   of its sizes, the licences. With GNUInstallDirs' defaults that is bin/ and
-#   share/punching-game/; the Debian package moves the same files to games/ and
-#   share/games/punching-game/ through these variables.
+# - the installed game (component `game`, the default): the programs (the game and its file
+#   dialog, which the game finds beside itself) off PATH in PUNCHING_GAME_INSTALL_PROGRAMDIR, the
+#   assets in PUNCHING_GAME_INSTALL_DATADIR/assets, and in CMAKE_INSTALL_BINDIR the command
+#   players type: a launcher that changes into that folder (the game reads assets/ relative to
+#   its working directory) and starts the game. Besides, a desktop entry that runs the
+#   launcher, the manual page, the icon at each of its sizes, the licences. With GNUInstallDirs' defaults that is
+#   bin/, libexec/punching-game/ and share/punching-game/; the Debian package moves the same
+#   files to Debian's places for games, games/, lib/games/punching-game/ and
+#   share/games/punching-game/, through these variables.
 # - one folder that runs from wherever it is unpacked (component `portable`, only installed when
 #   asked for: the portable archives): assets/, the licences, a README and, on Windows, the game
 #   beside them; elsewhere the executables in bin/ and a launcher at the top.
@@ -17,6 +20,14 @@ include(GNUInstallDirs)
 # A string, not a path: a relative value stays relative to the prefix.
 set(PUNCHING_GAME_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/punching-game CACHE STRING
   "Folder that holds the game's assets/ folder; the installed game starts there")
+# On Windows, which has no launcher, the game stays in CMAKE_INSTALL_BINDIR.
+if(WIN32)
+  set(_programdir ${CMAKE_INSTALL_BINDIR})
+else()
+  set(_programdir ${CMAKE_INSTALL_LIBEXECDIR}/punching-game)
+endif()
+set(PUNCHING_GAME_INSTALL_PROGRAMDIR ${_programdir} CACHE STRING
+  "Folder of the game's programs, off PATH: the launcher in CMAKE_INSTALL_BINDIR starts them")
 option(PUNCHING_GAME_DEBIAN
   "Install as a Debian package does: the copyright file in Debian's form, a Debian changelog" OFF)
 
@@ -35,7 +46,8 @@ endif()
 # -- the installed game -------------------------------------------------------------------------
 
 # The game finds its file dialog beside its own executable.
-install(TARGETS ${_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
+install(TARGETS ${_programs} RUNTIME DESTINATION ${PUNCHING_GAME_INSTALL_PROGRAMDIR}
+  COMPONENT game)
 install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
 foreach(_icon IN LISTS PUNCHING_GAME_ICONS)
   string(REGEX REPLACE "^.*-([0-9]+)\\.png$" "\\1" _size "${_icon}")
@@ -99,28 +111,28 @@ if(PUNCHING_GAME_CONTROLS MATCHES "\\*\\*")
 endif()
 
 if(NOT WIN32)
-  # The desktop entry and the manual pages name absolute paths, so they are written when
-  # installing, for the prefix installed to (`cmake --install --prefix`, or the package's /usr).
-  # What the manual pages hold besides is filled in here; their folder is left for then.
+  # The launcher, the desktop entry and the manual page name absolute paths, so they are written
+  # when installing, for the prefix installed to (`cmake --install --prefix`, or the package's
+  # /usr). What the manual page holds besides is filled in here; its folders are left for then.
+  # Only the command on PATH has a page: the file dialog is the game's part, which no one types.
   set(PUNCHING_GAME_MAN_DATADIR "@PUNCHING_GAME_MAN_DATADIR@")
   set(PUNCHING_GAME_MAN_ASSETS "@PUNCHING_GAME_MAN_ASSETS@")
-  set(_man_templates "")
+  set(PUNCHING_GAME_MAN_DIALOG "@PUNCHING_GAME_MAN_DIALOG@")
   set(_man_gzip "")
   if(PUNCHING_GAME_DEBIAN)
     set(_man_gzip ${GZIP})
   endif()
-  foreach(program IN LISTS _programs)
-    set(_template ${CMAKE_CURRENT_BINARY_DIR}/install/${program}.6.in)
-    configure_file(${_packaging}/linux/${program}.6.in ${_template} @ONLY)
-    list(APPEND _man_templates ${_template})
-  endforeach()
+  set(_man_template ${CMAKE_CURRENT_BINARY_DIR}/install/punching-game.6.in)
+  configure_file(${_packaging}/linux/punching-game.6.in ${_man_template} @ONLY)
   install(CODE "
     set(PUNCHING_GAME_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
+    set(PUNCHING_GAME_PROGRAMDIR [[${PUNCHING_GAME_INSTALL_PROGRAMDIR}]])
     set(PUNCHING_GAME_DATADIR [[${PUNCHING_GAME_INSTALL_DATADIR}]])
     set(PUNCHING_GAME_DESKTOP_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])
     set(PUNCHING_GAME_MAN_DIR [[${CMAKE_INSTALL_MANDIR}/man6]])
+    set(PUNCHING_GAME_LAUNCHER_TEMPLATE [[${_packaging}/linux/punching-game.in]])
     set(PUNCHING_GAME_DESKTOP_TEMPLATE [[${_packaging}/linux/punching-game.desktop.in]])
-    set(PUNCHING_GAME_MAN_TEMPLATES [[${_man_templates}]])
+    set(PUNCHING_GAME_MAN_TEMPLATE [[${_man_template}]])
     set(PUNCHING_GAME_STAGING [[${CMAKE_CURRENT_BINARY_DIR}/install]])
     set(PUNCHING_GAME_GZIP [[${_man_gzip}]])
     include([[${CMAKE_CURRENT_LIST_DIR}/scripts/install/InstallForPrefix.cmake]])" COMPONENT game)

@@ -86,7 +86,12 @@ if(TARGET freetype AND _freetype AND _harfbuzz)
   configure_file(${_freetype}/docs/FTL.TXT ${CMAKE_CURRENT_BINARY_DIR}/licences/FTL.txt COPYONLY)
   set(_harfbuzz_copying ${_harfbuzz}/COPYING)
 else()
-  set(_linking_stanza linking-system)
+  # The portable Linux archive's build has the picture decoders built in all the same.
+  if(PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES)
+    set(_linking_stanza linking-system-pictures-built-in)
+  else()
+    set(_linking_stanza linking-system)
+  endif()
   set(_harfbuzz_copying ${_texts}/harfbuzz-COPYING)
 endif()
 # HarfBuzz's COPYING: its copyright lines, then its licence from "Permission" on.
@@ -142,9 +147,10 @@ endif()
 _punching_game_stanzas(_fonts_libraries freetype harfbuzz)
 string(APPEND _parts "\n${_fonts_libraries}")
 
-# The picture decoders (cmake/PictureLibraries.cmake): built in for Windows, the system's on
-# Linux. Their texts are in packaging/licences/; zlib's is SFML's where SFML is built in.
-if(WIN32)
+# The picture decoders (cmake/PictureLibraries.cmake): built in for Windows and the portable
+# Linux archive, the system's otherwise. Their texts are in packaging/licences/; zlib's is
+# SFML's where SFML is built in.
+if(PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES)
   set(_picture_libraries "built into the game.")
 else()
   set(_picture_libraries "the system's, which the game links.")

@@ -9,7 +9,9 @@
 # - its branch in CPackPerGenerator.cmake below: which component it holds (`game`, laid out as
 #   installed, or `portable`, the one folder) and under which prefix; a generator without one
 #   stops CPack;
-# - its name in the `generators` of the package preset that builds it (CMakePresets.json). What
+# - its name in the `generators` of the package preset that builds it (CMakePresets.json:
+#   `package` for the Debian package, `portable` for the Linux archive, whose build has the
+#   picture decoders built in, `windows-release` for Windows; the arm64 ones alike). What
 #   it writes, CPack records in packages.txt under the generator's name (RecordPackages.cmake);
 #   scripts/package.sh lists, sums and compares the packages from there, so it needs no change
 #   unless the format needs a build preset of its own. An archive whose members CPack adds in the

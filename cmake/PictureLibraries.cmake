@@ -1,14 +1,24 @@
 # The decoders of the pictures that players pick: libjpeg-turbo for JPEG, libspng and zlib for
-# PNG. On Linux the system's, which Debian has (libjpeg62-turbo, libspng0, zlib1g); for Windows
-# they are built from pinned sources beside the game, as SFML is, and linked in statically.
-# Either way the target punching_game_picture_libraries brings them.
+# PNG. On Linux the system's by default, which Debian has (libjpeg62-turbo, libspng0, zlib1g);
+# with PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES (always for Windows, and for the portable Linux
+# archive, which meets other distributions' sonames: Fedora's libjpeg.so.8, say) they are built
+# from pinned sources beside the game, as SFML is, and linked in statically. Either way the
+# target punching_game_picture_libraries brings them.
 set(PUNCHING_GAME_LIBJPEG_TURBO_VERSION 3.1.4.1)
 set(PUNCHING_GAME_LIBSPNG_VERSION v0.7.4)
 set(PUNCHING_GAME_ZLIB_VERSION v1.3.1)
 
+option(PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES
+  "Build libjpeg-turbo, libspng and zlib from pinned sources and link them in statically"
+  ${WIN32})
+if(WIN32 AND NOT PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES)
+  message(FATAL_ERROR "The Windows build has no system picture libraries to link: "
+    "PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES must stay ON.")
+endif()
+
 add_library(punching_game_picture_libraries INTERFACE)
 
-if(NOT WIN32)
+if(NOT PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES)
   find_package(JPEG REQUIRED)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SPNG REQUIRED IMPORTED_TARGET spng)

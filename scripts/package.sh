@@ -24,12 +24,14 @@ done
 into=$(realpath -m -- "$into")
 
 groups=(play package windows)
-presets=(package windows-release)
+# The Debian package and the portable archive come from builds of their own: the archive's has
+# the picture decoders built in, the package links Debian's.
+presets=(package portable windows-release)
 if no_arm64=$(arm64_unavailable); then
   say "Not building the arm64 packages: $no_arm64."
 else
   groups+=(arm64)
-  presets+=(arm64-package)
+  presets+=(arm64-package arm64-portable)
 fi
 ensure_tools "${groups[@]}"
 cd "$CHECKOUT"

@@ -1,5 +1,5 @@
 """The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
-unpacked from it started from its data folder."""
+installed from it started as a player types its command in a terminal, from the home folder."""
 
 import gzip
 import io
@@ -16,13 +16,17 @@ from packages.desktop_entry import command_line, desktop_entry
 from packages.licences import check_game_licence
 from packages.manual_page import italic_paths
 from packages.manifest import ICON_SIZES, VERSION, package
-from packages.playing import play_through
+from packages.playing import home_folder, play_through
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "arm64")
 
 # The Debian architecture of the build under test, which the package's binaries are for.
 ARCHITECTURE = os.environ.get("PUNCHING_GAME_DEBIAN_ARCHITECTURE", "amd64")
+
+
+# The PATH of a user's login shell on Debian (/etc/profile), where the games are.
+USER_PATH = "/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games"
 
 
 def setUpModule():
@@ -41,6 +45,15 @@ def built_with_64_bit_time():
     if name == "ubuntu":
         return number >= (24, 4)
     return not number or number >= (13,)
+
+
+def installing(usr):
+    """The command prefix that runs a command with the folder `usr` laid over /usr, in a mount
+    namespace of its own (and, for a user other than root, a user namespace where they are
+    root), the same process throughout: the harness stops it by its pid."""
+    as_root = [] if os.geteuid() == 0 else ["--map-root-user"]
+    return ["unshare", "--mount", *as_root, "sh", "-c",
+            'mount -t overlay overlay -o "lowerdir=$0:/usr" /usr && exec "$@"', usr]
 
 
 def dpkg_deb(*args):
@@ -62,7 +75,8 @@ class DebTest(GameTestCase):
                  if not line.startswith("d")}
         self.assertEqual(files, {
             "/usr/games/punching-game",
-            "/usr/games/punching-game-file-dialog",
+            "/usr/lib/games/punching-game/punching-game",
+            "/usr/lib/games/punching-game/punching-game-file-dialog",
             "/usr/share/applications/punching-game.desktop",
             "/usr/share/doc/punching-game/changelog.gz",
             "/usr/share/doc/punching-game/copyright",
@@ -70,7 +84,6 @@ class DebTest(GameTestCase):
             "/usr/share/games/punching-game/assets/arial.ttf",
             *(f"/usr/share/icons/hicolor/{size}x{size}/apps/punching-game.png"
               for size in ICON_SIZES),
-            "/usr/share/man/man6/punching-game-file-dialog.6.gz",
             "/usr/share/man/man6/punching-game.6.gz",
         })
         for size in ICON_SIZES:
@@ -129,14 +142,23 @@ class DebTest(GameTestCase):
                                 text=True)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    def test_unpacked_game_starts_from_its_data_folder(self):
+    def test_installed_game_typed_in_the_home_folder_plays(self):
         root = os.path.join(self.workdir, "root")
         dpkg_deb("--extract", DEB, root)
         entry = desktop_entry(os.path.join(root, "usr/share/applications/punching-game.desktop"))
         self.assertEqual(entry["Path"], "/usr/share/games/punching-game")
         self.assertEqual(command_line(entry["Exec"]), ["/usr/games/punching-game"])
         self.assertEqual(italic_paths(root + "/usr/share/man/man6/punching-game.6.gz"),
-                         [entry["Path"], entry["Path"] + "/assets/"])
-        game = self.start_game(argv=[root + "/usr/games/punching-game"],
-                               cwd=root + entry["Path"])
+                         [entry["Path"], entry["Path"] + "/assets/",
+                          "/usr/lib/games/punching-game/punching-game-file-dialog"])
+        # Installed without touching the machine: in a mount namespace of the game's own, the
+        # package's /usr laid over the system's, so that its absolute paths hold.
+        installed = installing(os.path.join(root, "usr"))
+        probe = subprocess.run([*installed, "test", "-x", "/usr/games/punching-game"],
+                               capture_output=True, text=True)
+        if probe.returncode != 0:
+            self.skipTest(f"no mount namespace with an overlay here: {probe.stderr.strip()}")
+        home = home_folder(self)
+        game = self.start_game(argv=[*installed, "punching-game"], cwd=home,
+                               env={"HOME": home, "PATH": USER_PATH})
         play_through(self, game)

@@ -1,5 +1,6 @@
-"""`cmake --install` into a scratch prefix, the folders its desktop entry and manual page name,
-and the installed game started as its desktop entry starts it."""
+"""`cmake --install` into a scratch prefix, the folders its launcher, desktop entry and manual page
+name, and the installed game started by its desktop entry's command from the home folder, as a
+player types it in a terminal."""
 
 import os
 import subprocess
@@ -11,7 +12,7 @@ from packages.desktop_entry import command_line, desktop_entry
 from packages.licences import check_game_licence
 from packages.manifest import ICON_SIZES
 from packages.manual_page import italic_paths
-from packages.playing import play_through
+from packages.playing import home_folder, play_through
 
 BUILD = os.environ["PUNCHING_GAME_BUILD"]
 CMAKE = os.environ.get("CMAKE_COMMAND", "cmake")
@@ -21,7 +22,7 @@ PLATFORMS = ("linux", "arm64")
 
 
 class InstallTest(GameTestCase):
-    def test_installed_game_starts_from_its_desktop_entry(self):
+    def test_installed_game_starts_from_any_folder(self):
         # Characters that the desktop entry must quote or escape.
         prefix = os.path.join(self.workdir, "prefix with 100% $pace")
         subprocess.run([CMAKE, "--install", BUILD, "--prefix", prefix], check=True,
@@ -32,11 +33,11 @@ class InstallTest(GameTestCase):
                  for size in ICON_SIZES}
         self.assertEqual(files, sorted([
             "bin/punching-game",
-            "bin/punching-game-file-dialog",
+            "libexec/punching-game/punching-game",
+            "libexec/punching-game/punching-game-file-dialog",
             "share/applications/punching-game.desktop",
             "share/doc/punching-game/copyright",
             *icons.values(),
-            "share/man/man6/punching-game-file-dialog.6",
             "share/man/man6/punching-game.6",
             "share/punching-game/assets/arena.png",
             "share/punching-game/assets/arial.ttf",
@@ -45,7 +46,8 @@ class InstallTest(GameTestCase):
         for size, path in icons.items():
             with self.subTest(icon=path), Image.open(os.path.join(prefix, path)) as icon:
                 self.assertEqual((icon.format, icon.size), ("PNG", (size, size)))
-        with open(os.path.join(prefix, "share/doc/punching-game/copyright"), encoding="utf-8") as f:
+        copyright_file = os.path.join(prefix, "share/doc/punching-game/copyright")
+        with open(copyright_file, encoding="utf-8") as f:
             licences = f.read()
         # Every part's licence, and the Apache licence in full: not every system has a copy.
         for licence in ("MIT", "SIL-OFL-1.1", "Zlib", "Apache-2.0", "WTFPL", "Khronos", "FTL",
@@ -59,8 +61,10 @@ class InstallTest(GameTestCase):
         entry = desktop_entry(os.path.join(prefix, "share/applications/punching-game.desktop"))
         self.assertEqual(entry["Path"], data)
         # Written for the prefix installed to, not the one the build was configured for.
-        self.assertEqual(italic_paths(os.path.join(prefix, "share/man/man6/punching-game.6")),
-                         [data, data + "/assets/"])
+        self.assertEqual(italic_paths(os.path.join(prefix, "share/man/man6/punching-game.6")), [
+            data, data + "/assets/",
+            os.path.join(prefix, "libexec", "punching-game", "punching-game-file-dialog")])
         argv = command_line(entry["Exec"])
         self.assertEqual(argv, [os.path.join(prefix, "bin", "punching-game")])
-        play_through(self, self.start_game(argv=argv, cwd=entry["Path"]))
+        home = home_folder(self)
+        play_through(self, self.start_game(argv=argv, cwd=home, env={"HOME": home}))
