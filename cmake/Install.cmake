@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # What `cmake --install` lays out. Two layouts:
 # - the installed game (component `game`, the default): the programs (the game and its file
 #   dialog, which the game finds beside itself) off PATH in PUNCHING_GAME_INSTALL_PROGRAMDIR, the

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # The licences of everything the installed game holds or links, as one text in Debian's
 # machine-readable copyright format: a stanza for each part, then each licence once. It comes in
 # two forms, written at configure time into the build folder:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # The packages, made by CPack from the install rules (cmake/Install.cmake): the Debian package
 # holds the installed game (component `game`), the portable archives the portable folder.
 # The version is the project's. Packages are reproducible: given SOURCE_DATE_EPOCH, CPack dates

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # The decoders of the pictures that players pick: libjpeg-turbo for JPEG, libspng and zlib for
 # PNG. On Linux the system's by default, which Debian has (libjpeg62-turbo, libspng0, zlib1g);
 # with PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES (always for Windows, and for the portable Linux

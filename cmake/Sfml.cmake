@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # SFML, pinned: the pixel tests are exact for this release. By default it is fetched and built
 # statically beside the game (Graphics, Window and System only); PUNCHING_GAME_SYSTEM_SFML takes an
 # installed SFML 3.1 instead.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Measures the Windows build's start-up under Wine beside the Linux build's, in one run, and
 # prints a small table. Builds both first. Arguments go to tests/benchmarks/wine_startup.py
 # (--runs N).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Measures the game against the floor program (a bare SFML window with the game's settings) and
 # prints one table: CPU per second on each screen, start-up, peak memory, frames per second and
 # the Google Benchmark figures, each the median of several runs. Takes several minutes.

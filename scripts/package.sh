@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the packages for players into dist/: the Debian package and the portable Linux archive,
 # for amd64 and (cross-built, where the machine can have the arm64 build) for arm64, and the
 # Windows zip and installer (cross-built with MinGW-w64, the installer made with NSIS).

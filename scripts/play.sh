@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the game if needed and starts it, as the user who runs this, on that user's display.
 # On first use it installs what building needs (as root on Debian or Ubuntu) or names it.
 # The first build shows CMake's progress; later ones only what they rebuild.

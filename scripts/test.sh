@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds everything (the Windows build, the release and the sanitizer build, the arm64 build) and
 # the packages, and runs every test in both Linux builds; the release build's tests also play the
 # Windows build under Wine and the packages as players get them. The arm64 build's unit tests,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a command with DISPLAY set to a private Xvfb of its own, on a display number that Xvfb
 # picks itself, so that any number of these can run side by side. -noreset keeps the server up
 # when one client of the command disconnects and the next has not yet connected.

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Draws the fight backdrop, assets/arena.png: an open-air ring on an evening.
 
 Run by hand after changing it: /usr/bin/python3 assets/sources/make-arena.py (needs PIL:

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Draws the game's icon: a blue glove and a red glove meeting in a burst, on a dark rounded tile.
 It is drawn anew for each size that desktops and Windows show, so that the small ones stay
 legible: from 48 pixels down, the outlines are at least a pixel wide and the burst has no core;

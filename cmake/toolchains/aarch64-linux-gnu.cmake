@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross build for 64-bit ARM Linux (arm64: Raspberry Pi OS, Debian arm64) on a Debian machine with
 # the arm64 architecture added to dpkg, the cross compiler (g++-aarch64-linux-gnu) and the
 # libraries' arm64 development packages, which install beside the build machine's own.

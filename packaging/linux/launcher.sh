@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts Punching Game from the folder this file is in, wherever that was unpacked, from any
 # working directory and through a symbolic link to this file: the game reads assets/ relative to
 # its working directory, and finds its file dialog beside itself.

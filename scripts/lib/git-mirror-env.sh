@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced with the folder of local git mirrors laid out like their GitHub addresses
 # (OWNER/NAME.git): sends git's fetches of https://github.com/ there, through git's own
 # environment settings, so the build fetches its pinned sources offline and unchanged.

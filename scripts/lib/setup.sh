@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the play, test, package and benchmark commands. `ensure_tools GROUP...` makes sure
 # that what those groups need is on the machine: on Debian or Ubuntu as root it installs what is
 # missing with apt; as anyone else it prints one line, a command to paste into a root shell that

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
 // SPDX-License-Identifier: MIT
+
 #include "app/ProcessSetup.hpp"
 
 #include <X11/Xlib.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // The open-file dialog on Linux, as a small program of its own: the game starts it and waits
 // for it, so GTK and everything it loads and caches never enter the game's process. The game
 // gives its process ID and its window's X window ID as arguments. The dialog writes the chosen

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "pictures/JpegDecoding.hpp"
 
 #include "pictures/PictureLimits.hpp"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // The formats that their decoders only decode whole, into memory that the game counts: pictures
 // of at most MostWholePicturePixels, and every allocation of stb_image and of the QOI decoder
 // taken from a budget of MostDecoderBytes, one past it failing as if the memory had run out,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "screens/PortraitChoice.hpp"
 
 #include "core/MutedLibraryReports.hpp"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // One simulation step and one whole fight frame. Frames are drawn into a window-sized render
 // texture and waited for (see OffscreenFrame), and their CPU time counts every thread of the
 // process, the GL driver's rasteriser threads included.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // A player's picture loaded into the preview and the fighter: photos of 12, 48 and 200
 // megapixels, and the files that cost decoders the most (the table of tests/utilities'
 // PictureFiles). Each case also reports the process's peak memory while it ran (VmHWM, reset

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // One frame of each screen, drawn into a window-sized render texture and waited for (see
 // OffscreenFrame).
 

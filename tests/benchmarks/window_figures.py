@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Measures the real game window against the floor program and prints one table.
 
 Every figure is the median of several runs. Each run of each case gets an Xvfb of its own and a

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Start-up of the Windows build under Wine beside the Linux build, in one run: seconds from the
 start of the process to the first frame of the main menu on screen, the median of several runs
 of each, taking turns.

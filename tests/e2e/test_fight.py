@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The fight played through the real executable: the opening frame, walking in, landing punches,
 the knock-out and the arena backdrop."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The keys on another keyboard layout: the walking keys follow it, the menu's keys stay in their
 place. The Linux build's suite: Windows has the scancode of a key from the keyboard, but Wine makes
 it up from the character that X gives the key, so under Wine the menu's keys follow the layout

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The main menu: its look, its buttons and keys, and the ways out of the game."""
 
 import contextlib

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """What only the Windows build has, played under Wine: the common dialog handing back a name
 outside ASCII and disabling the game window while it is open, and the console: its lines,
 which end in CR LF there, and its title."""

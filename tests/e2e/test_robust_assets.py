@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Broken or missing asset files: the game reports them on the console and plays on without them."""
 
 import os

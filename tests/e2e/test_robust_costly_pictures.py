@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pictures that could freeze the game, swallow its memory or end it, picked in the real dialog.
 
 Every input is made here: cut and oversized files as the few bytes of their headers, good pictures

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The file dialog program as the game's child: the answer it hands back and how long it lives.
 
 Whatever the game inherited (signal settings, logging switches in the environment) and whatever

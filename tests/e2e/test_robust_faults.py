@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Faults from outside: the process held up, floods of input, resizing and closing the window,
 standard streams closed or read by nobody, no display at all."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pictures that players may pick in the real file dialog, good and bad.
 
 A picture that can't be used must leave the player's preview and face as they were and the game

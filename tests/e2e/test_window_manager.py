@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The game under real window managers, Openbox, xfwm4, Mutter and i3, while the picture dialog
 is open: the game keeps answering its window manager, the dialog belongs to the game window,
 centred on it, what the players aim at the game meanwhile is dropped, and a close request ends

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // libFuzzer's entry point: any bytes, as a file a player picks, through the game's decoding of it.
 
 #include "pictures/PictureFile.hpp"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // Times the game's decoding of each file named on the command line, as the release build runs it:
 // the files the fuzzer kept or found slow, replayed without its instrumentation. For each file it
 // prints the milliseconds, how far the process's peak memory rose, and the outcome: the size of

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The open-file dialogs the game shows, driven as a player drives them: GTK's beside the Linux
 build, the common dialog in the Windows build. Each game's launcher names its driver, and the
 game holds one (`game.dialog`), so that suites drive either the same way.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """A private Xvfb for one test case, on a display number that Xvfb picks itself, so that cases
 run side by side under ctest -j."""
 

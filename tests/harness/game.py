@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Drives the real punching-game executable in a private Xvfb with real input events.
 
 Every test case gets its own Xvfb (harness/display.py) and its own scratch working directory holding

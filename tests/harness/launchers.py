@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """How a test case starts the game's executable: the interface every launcher has, and the
 launcher of the Linux build. The Windows build's, under Wine, is in harness/wine.py."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Where things are on the game's screens and what colour they are, as the tests sample them:
 in window pixels of the 1000 x 700 scene, colours as (r, g, b)."""
 

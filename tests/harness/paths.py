@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Where the tests find the game and put what they keep: from the environment ctest sets, else
 the checkout's release build."""
 

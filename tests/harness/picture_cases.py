@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The base class of the suites that pick pictures for the players in the real file dialog and
 judge them in the previews and on the fighters' heads."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Pictures the tests make for players to choose, in colours that the screens never show."""
 
 from PIL import Image, ImageDraw

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Waiting for what a test looks for: polled, with a timeout generous enough for software
 rendering on a loaded machine."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Runs the Windows build, punching-game.exe, under Wine for the end-to-end tests.
 
 One Wine prefix is made per test run (`python3 -m harness.wine create DIR`, ctest's set-up

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """A desktop entry read as a desktop reads it: its values, and the command line of its Exec=;
 and command lines split into words, as the Windows uninstaller entry needs too."""
 

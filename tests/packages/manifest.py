@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The packages under test, as the package command made them: PUNCHING_GAME_PACKAGES names their
 folder, where CPack recorded each one in packages.txt ("GENERATOR PROCESSOR FILE NAME" a line).
 PUNCHING_GAME_PROCESSOR names the processor of the build under test, whose packages these are."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """A manual page read as roff reads it: the paths it names in italics."""
 
 import gzip

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Debian package: its layout, dependencies and Installed-Size, lintian's verdict, and the game
 installed from it started as a player types its command in a terminal, from the home folder."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """`cmake --install` into a scratch prefix, the folders its launcher, desktop entry and manual page
 name, and the installed game started by its desktop entry's command from the home folder, as a
 player types it in a terminal."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Windows installer under Wine, each case in a fresh prefix. Run silently as a command line
 or a deployment tool runs it: per user (its default) and per machine, into its own folder or
 the one /D= names. The game is started as its Start-menu shortcut says, from the shortcut's

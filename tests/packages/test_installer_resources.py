@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """What Windows reads from the installer itself before it runs, which needs no Wine: the execution
 level its manifest asks for and the version details that Properties > Details shows.
 test_installer.py plays the installer under Wine."""

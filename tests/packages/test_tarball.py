@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The portable Linux archive, unpacked into a folder whose path has a space and non-ASCII
 letters: started through its launcher from another working directory, directly and through a
 symbolic link; the libraries its programs load from the system, all of them on every desktop;

@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
 # SPDX-License-Identifier: MIT
+
 """The portable Linux archive's programs on the oldest system they are for, Debian 12: they ask
 glibc and libstdc++ for no symbol newer than that has. An archive built on a newer release needs
 that release's; there this suite skips, as players' archives are built on Debian 12."""

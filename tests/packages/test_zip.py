@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Windows zip, unpacked as a player would unpack it, and the game started under Wine from the
 unpacked folder, its working directory, as double-clicking it in that folder starts it. What the
 zip holds is test_zip_layout.py's, which needs no Wine."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The Windows zip as a player unpacks it, which needs no Wine: one folder with the game, its
 assets, its README and the licences of all it holds, the runtimes linked into the executable
 among them. test_zip.py plays the game from it under Wine."""

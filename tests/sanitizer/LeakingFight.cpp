@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws one fight frame in a window like the game's, so that the GL driver is loaded and used as
 // in the game, and exits. With --leak it leaves one fighter behind on the heap first: the
 // sanitizer build has to report that leak of the game's own while it stays quiet about the

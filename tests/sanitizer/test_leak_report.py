@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """The sanitizer build's leak check, as every case of it meets it: a program that opens a window
 like the game's and draws a fight frame exits cleanly, whatever the GL driver keeps until exit,
 and the same program leaving one fighter behind fails with the leak named."""

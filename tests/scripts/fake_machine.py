@@ -1,6 +1,9 @@
 #!/usr/bin/python3 -IS
+
 # SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
 # SPDX-License-Identifier: MIT
+
 """The package tools of a made-up Debian machine, for the set-up's tests.
 
 Linked under the names dpkg, dpkg-query, apt-cache, apt-get, cmake, id, mount and update-binfmts;

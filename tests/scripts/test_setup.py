@@ -1,5 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
 # SPDX-License-Identifier: MIT
+
 """What scripts/lib/setup.sh decides to install, on made-up Debian machines (fake_machine.py).
 
 A user who is not root gets one line, `as root, run:` and a command; that command, run as root

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "core/Fighter.hpp"
 
 #include "core/WindowSettings.hpp"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails unless the Windows executable EXE imports only DLLs that every Windows 10 and 11 has.
 # Run as: cmake -DEXE=punching-game.exe -DOBJDUMP=x86_64-w64-mingw32-objdump -P CheckImports.cmake
 cmake_minimum_required(VERSION 3.29)

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """Reads a Windows executable's resources as Windows reads them, through icoutils' wrestool:
 which resources it holds, its icon group as an .ico, its version details and its manifest."""
 

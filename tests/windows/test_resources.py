@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 """What Explorer, shortcuts, Properties and the Windows loader read from punching-game.exe: its
 icon, its version details and its manifest, read back from the built file."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run as a script at build time: writes OUTPUT, a C++ source that defines the bytes of each file
 # of INPUTS (a list) as the array NAME of spans, in that order, and their number as NAMECount, so
 # that the executable carries the files themselves.

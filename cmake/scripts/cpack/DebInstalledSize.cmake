@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after each package (CPACK_POST_BUILD_SCRIPTS). CPack's Debian generator sums the
 # sizes the file system reports for the staged files and folders (a folder is 4 KiB on ext4, a
 # few bytes on tmpfs), so the Installed-Size, and with it the package's bytes, depended on where

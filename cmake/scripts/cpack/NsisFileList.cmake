@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack before it makes a package (CPACK_PRE_BUILD_SCRIPTS). For the Windows installer it
 # lists the staged files for NSIS.template.in, sorted by name: NSIS would add a folder's files in
 # the order the file system lists them, which differs between machines. The uninstaller removes

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after each package (CPACK_POST_BUILD_SCRIPTS): records the names of the files the
 # generator wrote in packages.txt in the package folder, one line each, "GENERATOR PROCESSOR FILE
 # NAME" (the processor the package is for, such as x86_64 or aarch64), in place of what an earlier

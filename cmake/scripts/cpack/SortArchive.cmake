@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by CPack after each package (CPACK_POST_BUILD_SCRIPTS). CPack's archive generators add a
 # folder's members in the order the file system lists them, which differs between machines, so
 # each archive is made again here from the same staged folder: its files sorted by name, dated

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by `cmake --install`: writes the files that name the folders installed to, for the prefix
 # being installed to (`cmake --install --prefix`, or the Debian package's /usr): the launcher,
 # which changes into the folder that holds the game's assets/ and starts the game; the desktop

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Punching Game developers
+//
+// SPDX-License-Identifier: MIT
+
 // The floor of the stack: the least that this game's window can cost. It opens the window with
 // the game's own settings and frame-rate limit and each frame only takes its events, clears and
 // displays. With the argument "backdrop" it also draws the arena picture over the whole window,
