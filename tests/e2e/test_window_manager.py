@@ -1,8 +1,8 @@
 """The game under real window managers, Openbox, xfwm4, Mutter and i3, while the picture dialog
 is open: the game keeps answering its window manager, the dialog belongs to the game window,
 centred on it, what the players aim at the game meanwhile is dropped, and a close request ends
-the game at once. And the window's icon, which SFML sets only where a window manager lists it as
-supported: under each of them and on a bare X server.
+the game at once. And the window's icon and process ID, which SFML sets only where a window
+manager lists them as supported: under each of them and on a bare X server.
 
 Openbox, xfwm4 and Mutter ping a window that they have asked to close and offer to end one that
 does not answer.
@@ -10,6 +10,7 @@ does not answer.
 
 import glob
 import os
+import socket
 import subprocess
 import time
 
@@ -222,8 +223,8 @@ def settled_frame(game):
     return poll(settled, what="the screen to settle")
 
 
-class IconCases:
-    """For a GameTestCase: the game window's icon."""
+class IdentityCases:
+    """For a GameTestCase: the game window's icon, and the process and machine it names."""
 
     def test_the_window_shows_the_games_icon(self):
         with Image.open(os.path.join(SOURCE, "assets", "punching-game.png")) as icon:
@@ -245,8 +246,18 @@ class IconCases:
             raise AssertionError(f"the window's icon is not the game's; last seen {last} "
                                  "(width, height)") from None
 
+    def test_the_window_names_the_games_process_and_machine(self):
+        game = self.start_game()
+        x = self.xvfb.x
+        pid = poll(lambda: game.window.get_full_property(x.intern_atom("_NET_WM_PID"),
+                                                         Xatom.CARDINAL),
+                   what="the window's process ID")
+        self.assertEqual(list(pid.value), [game.process.pid])
+        machine = game.window.get_full_property(Xatom.WM_CLIENT_MACHINE, Xatom.STRING)
+        self.assertEqual(machine.value if machine else None, socket.gethostname().encode())
 
-class WindowManagerCases(IconCases):
+
+class WindowManagerCases(IdentityCases):
     """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
 
     window_manager = None
@@ -417,7 +428,7 @@ class WindowManagerCases(IconCases):
         self.cancel(game, dialog)
 
 
-class BareServerTest(IconCases, GameTestCase):
+class BareServerTest(IdentityCases, GameTestCase):
     """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
 
