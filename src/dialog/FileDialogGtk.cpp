@@ -5,6 +5,7 @@
 // exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
 // it exits 1.
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -146,11 +147,122 @@ GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
     return GDK_FILTER_CONTINUE;
 }
 
+// Whether a window manager runs on the display: one that follows ICCCM owns its screen's WM_Sn
+// selection, one that follows EWMH names a window of its own on the root window, which names
+// itself back.
+bool windowManagerRuns(GdkDisplay* display, Display* x) {
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(x));
+    if (XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None)
+        return true;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    auto named = [&](Window window) {
+        Window value = None;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        // The window named may be gone with a window manager that has ended.
+        gdk_x11_display_error_trap_push(display);
+        if (XGetWindowProperty(x, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &remaining, &data) == Success &&
+            type == XA_WINDOW && format == 32 && count == 1)
+            value = static_cast<Window>(*reinterpret_cast<const long*>(data));
+        if (data != nullptr)
+            XFree(data);
+        gdk_x11_display_error_trap_pop_ignored(display);
+        return value;
+    };
+    const Window own = named(DefaultRootWindow(x));
+    return own != None && named(own) == own;
+}
+
+// Who has the keyboard while the dialog is open: the dialog, as on Windows. A window manager
+// gives it the keyboard when it maps and takes it back when it unmaps; some (dwm) also give the
+// keyboard to the game window when the player clicks it or points at it, and not back. So once
+// the dialog has the keyboard, the game window takes none from the window manager: ICCCM's
+// input hint in its WM_HINTS is off until the dialog closes. Not before: a window manager may
+// move the keyboard off a window that stops taking it (Openbox), and then give none to its
+// dialog. With no window manager the dialog takes the keyboard itself, as any program may for
+// its own windows, and hands it back to the game window.
+struct Keyboard {
+    GdkDisplay* display = nullptr;
+    Display* x = nullptr;
+    Window game = None;
+    bool windowManager = true;
+    bool held = false;
+    // The game window's own input hint, given back once the dialog closes.
+    bool gameHinted = false;
+    bool gameInput = true;
+};
+
+void setGameInputHint(const Keyboard& keyboard, bool hinted, bool input) {
+    gdk_x11_display_error_trap_push(keyboard.display);
+    XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game);
+    XWMHints blank{};
+    XWMHints& written = hints != nullptr ? *hints : blank;
+    written.flags = hinted ? written.flags | InputHint : written.flags & ~InputHint;
+    written.input = input ? True : False;
+    XSetWMHints(keyboard.x, keyboard.game, &written);
+    if (hints != nullptr)
+        XFree(hints);
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+}
+
+gboolean holdGameKeyboard(GtkWidget*, GdkEvent*, gpointer data) {
+    auto& keyboard = *static_cast<Keyboard*>(data);
+    if (keyboard.held)
+        return FALSE;
+    keyboard.held = true;
+    gdk_x11_display_error_trap_push(keyboard.display);
+    if (XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game)) {
+        keyboard.gameHinted = (hints->flags & InputHint) != 0;
+        keyboard.gameInput = !keyboard.gameHinted || hints->input != False;
+        XFree(hints);
+    }
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+    setGameInputHint(keyboard, true, false);
+    return FALSE;
+}
+
+// `dialog` is the dialog's window, which GDK has select property changes for telling the time.
+void setFocus(const Keyboard& keyboard, GdkWindow* dialog, Window window) {
+    // The server's time now rather than CurrentTime, which ICCCM asks clients not to use: no
+    // event of the player's led here.
+    const guint32 now = gdk_x11_get_server_time(dialog);
+    gdk_x11_display_error_trap_push(keyboard.display);
+    XSetInputFocus(keyboard.x, window, RevertToParent, now);
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+}
+
+gboolean takeKeyboard(GtkWidget* dialog, GdkEvent*, gpointer data) {
+    const auto& keyboard = *static_cast<const Keyboard*>(data);
+    GdkWindow* own = gtk_widget_get_window(dialog);
+    if (!keyboard.windowManager)
+        setFocus(keyboard, own, GDK_WINDOW_XID(own));
+    return FALSE;
+}
+
+// Before the dialog goes: the window manager, which hands the keyboard on as the dialog unmaps,
+// has to see the game window take it again first.
+void giveKeyboardBack(const Keyboard& keyboard, GtkWidget* dialog) {
+    if (keyboard.held)
+        setGameInputHint(keyboard, keyboard.gameHinted, keyboard.gameInput);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(keyboard.x, &focus, &revert);
+    GdkWindow* own = gtk_widget_get_window(dialog);
+    if (!keyboard.windowManager && focus == GDK_WINDOW_XID(own))
+        setFocus(keyboard, own, keyboard.game);
+    XSync(keyboard.x, False);
+}
+
 // Makes the dialog the game window's own: the window manager keeps it above the game, places it
 // over the game and shows both as one application, and the game window hands the keyboard on to
 // it. Gives the game window, for the caller to let go of once the dialog has closed; without the
 // game's window, or on a display that is not X11's, the dialog stands alone and this gives none.
-GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement) {
+GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement,
+                              Keyboard& keyboard) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
         return nullptr;
@@ -201,6 +313,13 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     if (XGetWindowAttributes(x, gameWindow, &selected) != 0)
         XSelectInput(x, gameWindow, selected.your_event_mask | FocusChangeMask);
     gdk_window_add_filter(game, takeFocusBack, dialog);
+
+    keyboard.display = display;
+    keyboard.x = x;
+    keyboard.game = gameWindow;
+    keyboard.windowManager = windowManagerRuns(display, x);
+    g_signal_connect(dialog, "map-event", G_CALLBACK(takeKeyboard), &keyboard);
+    g_signal_connect(dialog, "focus-in-event", G_CALLBACK(holdGameKeyboard), &keyboard);
     return game;
 }
 
@@ -252,7 +371,8 @@ int main(int argc, char** argv) {
     gtk_file_chooser_set_filter(chooser, images);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     Placement placement;
-    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement);
+    Keyboard keyboard;
+    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement, keyboard);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
@@ -260,6 +380,7 @@ int main(int argc, char** argv) {
     if (owner != nullptr) {
         gdk_window_remove_filter(owner, takeFocusBack, dialog);
         g_object_unref(owner);
+        giveKeyboardBack(keyboard, dialog);
     }
 
     // The answer is complete once its channel closes, while the dialog is still on the screen:

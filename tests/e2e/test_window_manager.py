@@ -1,4 +1,4 @@
-"""The game under real window managers, Openbox, xfwm4, Mutter and i3, while the picture dialog
+"""The game under real window managers, Openbox, xfwm4, Mutter, i3 and dwm, while the picture dialog
 is open: the game keeps answering its window manager, the dialog belongs to the game window,
 centred on it, what the players aim at the game meanwhile is dropped, and a close request ends
 the game at once. And the window's icon and process ID, which SFML sets only where a window
@@ -21,8 +21,10 @@ from Xlib import X, Xatom
 from harness.display import SCREEN, window_exists
 from harness.frames import wait_for_frame
 from harness.game import GameTestCase
-from harness.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
+from harness.layout import (CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, LEFT_PREVIEW,
+                            POINTER_REST)
 from harness.paths import SOURCE
+from harness.pictures import TEAL, coloured, make_picture
 from harness.processes import child_of
 from harness.waiting import TIMEOUT, poll
 
@@ -189,6 +191,26 @@ class I3(WindowManager):
         super().__init__(xvfb, home)
 
 
+class Dwm(WindowManager):
+    """The dynamic window manager, as Debian builds it (Alt its modifier key), in its floating
+    layout, so that the game's window keeps its own size. Its focus follows the pointer and
+    clicks; it takes no requests from other programs to close, move or resize a window, and it
+    answers one to activate a window by marking that window urgent."""
+
+    name = "dwm"
+    command = ["dwm"]
+    # Where its bar shows the layout's symbol, from "[]=" (tiled) to "><>" (floating).
+    LAYOUT_SYMBOL = (0, 0, 400, 16)
+
+    def __init__(self, xvfb, home):
+        super().__init__(xvfb, home)
+        root = xvfb.x.screen().root
+        symbol = lambda: root.get_image(*self.LAYOUT_SYMBOL, X.ZPixmap, 0xFFFFFFFF).data
+        tiled = poll(lambda: len(set(symbol())) > 1 and symbol(), what="dwm's bar")
+        subprocess.run(["xdotool", "key", "alt+f"], check=True, timeout=TIMEOUT, env=self.env)
+        poll(lambda: symbol() != tiled, what="dwm's floating layout")
+
+
 def frame_rect(game, window_id):
     """A managed window's rectangle on the screen, its frame included: (left, top, right,
     bottom). The frame is the one the window manager names (_NET_FRAME_EXTENTS), else the window
@@ -257,8 +279,25 @@ class IdentityCases:
         self.assertEqual(machine.value if machine else None, socket.gethostname().encode())
 
 
-class WindowManagerCases(IdentityCases):
-    """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
+class KeyboardCases:
+    """For a GameTestCase, with its window manager if it has one: the keyboard while the dialog
+    is open."""
+
+    def test_after_a_click_on_the_game_a_path_typed_into_the_dialog_is_picked(self):
+        picture = make_picture(os.path.join(self.workdir, "face.png"), (300, 200), TEAL)
+        game = self.open_select()
+        game.click(*CHOOSE_P1)
+        game.dialog.wait(hand_over=False)
+        # Beside the dialog, where a window manager whose focus follows the pointer or a click
+        # gives the game the keyboard.
+        game.click(*CORNER)
+        game.dialog.choose(picture, hand_over=False)
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+
+
+class ManagedCases(IdentityCases, KeyboardCases):
+    """For a GameTestCase whose `window_manager` class is started on its Xvfb: what every window
+    manager is tried with, and the means of the cases that it can run besides."""
 
     window_manager = None
 
@@ -335,6 +374,12 @@ class WindowManagerCases(IdentityCases):
         """Every title of every managed window, as the window manager shows it or as set."""
         return [self.wm.property(window, name) for window in self.wm.clients()
                 for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
+
+
+
+class WindowManagerCases(ManagedCases):
+    """The cases for a window manager that takes requests to close, activate, move and resize a
+    window from other programs (wmctrl's)."""
 
     def test_a_close_request_while_the_dialog_is_open_ends_the_game_and_the_dialog_at_once(self):
         game, _, dialog = self.select_with_dialog()
@@ -428,7 +473,18 @@ class WindowManagerCases(IdentityCases):
         self.cancel(game, dialog)
 
 
-class BareServerTest(IdentityCases, GameTestCase):
+class DwmTest(ManagedCases, GameTestCase):
+    window_manager = Dwm
+
+    def test_the_dialog_is_centred_on_the_game(self):
+        game, _, dialog = self.select_with_dialog()
+        self.assert_centred_on_the_game(game, dialog)
+        game.key("Escape")
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+        self.quit(game)
+
+
+class BareServerTest(IdentityCases, KeyboardCases, GameTestCase):
     """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
 
