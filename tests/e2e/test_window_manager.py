@@ -10,6 +10,7 @@ does not answer.
 
 import glob
 import os
+import signal
 import socket
 import subprocess
 import time
@@ -456,6 +457,13 @@ class WindowManagerCases(ManagedCases):
         stacking = self.wm.clients(stacking=True)
         self.assertGreater(stacking.index(dialog), stacking.index(game_id))
         self.cancel(game, dialog)
+        self.quit(game)
+
+    def test_a_killed_dialog_leaves_the_game_window_able_to_take_the_keyboard(self):
+        game, _, dialog = self.select_with_dialog()
+        os.kill(child_of(game.process.pid), signal.SIGKILL)
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to go")
+        game.click(*CORNER)
         self.quit(game)
 
     def test_over_a_game_made_large_the_dialog_is_centred_too(self):
