@@ -93,7 +93,31 @@ struct Placement {
     int moves = 0;
     int offX = 0;
     int offY = 0;
+    // Screen pixels to a unit of GTK's.
+    int scale = 1;
 };
+
+// Asks for the dialog's corner where `placement` has it, in GTK's units.
+void moveDialog(GtkWidget* dialog, const Placement& placement) {
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX / placement.scale,
+                    placement.cornerY / placement.scale);
+}
+
+// The desktop's window scale (GDK_SCALE, or GNOME's own at 200 %), unless the dialog at that
+// scale would not fit in `widest` x `highest` screen pixels, over a game that keeps its pixels
+// on any desktop: then the largest scale at which it fits, at least 1. Set for the dialog's
+// display before its window is made.
+int fittingScale(GtkWidget* dialog, GdkDisplay* display, int widest, int highest) {
+    const int desktop = std::max(1, gtk_widget_get_scale_factor(dialog));
+    GtkRequisition smallest{};
+    gtk_widget_get_preferred_size(dialog, &smallest, nullptr);
+    int scale = desktop;
+    while (scale > 1 && (smallest.width * scale > widest || smallest.height * scale > highest))
+        --scale;
+    if (scale != desktop)
+        gdk_x11_display_set_window_scale(display, scale);
+    return scale;
+}
 
 // How often the dialog moves by itself towards its place: window managers read a position asked
 // for at first as the frame's and later as the window's own (i3), so it may take two.
@@ -131,7 +155,7 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     placement.offY = offY;
     placement.cornerX -= offX;
     placement.cornerY -= offY;
-    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    moveDialog(dialog, placement);
     return FALSE;
 }
 
@@ -269,16 +293,28 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
         return nullptr;
-    // Smaller than the game, which it would otherwise cover whole.
+    // Everything here is measured in the screen's pixels, as X gives them; GTK's sizes and
+    // positions are in its own units, which are larger on a scaled desktop.
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XWindowAttributes gameAttributes{};
     int gameLeft = 0;
     int gameTop = 0;
-    int gameWidth = 0;
-    int gameHeight = 0;
-    gdk_window_get_geometry(game, nullptr, nullptr, &gameWidth, &gameHeight);
-    gdk_window_get_origin(game, &gameLeft, &gameTop);
+    Window child = None;
+    if (XGetWindowAttributes(x, gameWindow, &gameAttributes) == 0 ||
+        !XTranslateCoordinates(x, gameWindow, gameAttributes.root, 0, 0, &gameLeft, &gameTop,
+                               &child)) {
+        g_object_unref(game);
+        return nullptr;
+    }
+    const int gameWidth = gameAttributes.width;
+    const int gameHeight = gameAttributes.height;
+    // Smaller than the game, which it would otherwise cover whole.
+    const int widest = gameWidth * DialogShareOfGame / 100;
+    const int highest = gameHeight * DialogShareOfGame / 100;
+    placement.scale = fittingScale(dialog, display, widest, highest);
     GdkGeometry limits{};
-    limits.max_width = gameWidth * DialogShareOfGame / 100;
-    limits.max_height = gameHeight * DialogShareOfGame / 100;
+    limits.max_width = widest / placement.scale;
+    limits.max_height = highest / placement.scale;
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
     // Centred on the game, frame on frame: not every window manager places a dialog over the
     // window it belongs to by itself. A window manager puts the corner of a window's frame where
@@ -286,14 +322,13 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     // before it is shown, are taken to be the game's and the largest it may have: so its corner
     // goes to the game frame's, moved by half the difference in size. Once shown, where that
     // guess was wrong, it moves to where it belongs.
-    Display* x = GDK_DISPLAY_XDISPLAY(display);
     const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
     placement.x = x;
     placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
     placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
-    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2);
-    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2);
-    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - widest) / 2);
+    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - highest) / 2);
+    moveDialog(dialog, placement);
     g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
     g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
 

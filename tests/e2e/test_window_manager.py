@@ -22,8 +22,8 @@ from Xlib import X, Xatom
 from harness.display import SCREEN, window_exists
 from harness.frames import wait_for_frame
 from harness.game import GameTestCase
-from harness.layout import (CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, LEFT_PREVIEW,
-                            POINTER_REST)
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, FIGHT_BUTTON_HOVER,
+                            LEFT_PREVIEW, POINTER_REST)
 from harness.paths import SOURCE
 from harness.pictures import TEAL, coloured, make_picture
 from harness.processes import child_of
@@ -31,6 +31,8 @@ from harness.waiting import TIMEOUT, poll
 
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0
+# How many times each button opens the dialog where every opening is to land in the same place.
+OPENINGS = 10
 
 
 def stop_process(process):
@@ -296,7 +298,46 @@ class KeyboardCases:
         game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
 
 
-class ManagedCases(IdentityCases, KeyboardCases):
+class PlacementCases:
+    """For a GameTestCase, with its window manager if it has one: where the dialog goes."""
+
+    def assert_centred_on_the_game(self, game, dialog):
+        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
+        and no larger."""
+        rects = {}
+
+        def centred():
+            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
+            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+            return max(abs((d_left + d_right) - (left + right)),
+                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
+
+        try:
+            poll(centred, what="the dialog centred on the game")
+        except AssertionError:
+            self.fail(f"the dialog is not centred on the game: {rects}")
+        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+        self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                        and d_bottom <= bottom, f"the dialog is not inside the game: {rects}")
+
+    def test_on_a_scaled_desktop_every_opening_is_centred_on_the_game(self):
+        # GTK's window scale, as GNOME at 200 % sets it; the game's window keeps its pixels.
+        game = self.start_game(env={"GDK_SCALE": "2"})
+        game.to_character_select()
+        for button, name in ((CHOOSE_P1, "player 1"), (CHOOSE_P2, "player 2")):
+            for opening in range(1, OPENINGS + 1):
+                game.click(*button)
+                dialog = poll(game.dialog.window, what="the file dialog")
+                try:
+                    self.assert_centred_on_the_game(game, dialog.id)
+                except AssertionError as fault:
+                    raise AssertionError(f"{name}'s opening {opening}: {fault}") from None
+                game.dialog.wait(hand_over=False)
+                game.key("Escape")
+                game.dialog.wait_gone()
+
+
+class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
     """For a GameTestCase whose `window_manager` class is started on its Xvfb: what every window
     manager is tried with, and the means of the cases that it can run besides."""
 
@@ -349,27 +390,6 @@ class ManagedCases(IdentityCases, KeyboardCases):
         poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
         game.key("Escape")
         self.assertEqual(game.wait_exit(), 0)
-
-    def assert_centred_on_the_game(self, game, dialog):
-        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
-        and no larger."""
-        rects = {}
-
-        def centred():
-            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
-            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
-            return max(abs((d_left + d_right) - (left + right)),
-                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
-
-        with self.subTest(check="centred on the game"):
-            try:
-                poll(centred, what="the dialog centred on the game")
-            except AssertionError:
-                self.fail(f"the dialog is not centred on the game: {rects}")
-        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
-        with self.subTest(check="inside the game"):
-            self.assertTrue(left <= d_left and d_right <= right and top <= d_top
-                            and d_bottom <= bottom, rects)
 
     def titles(self):
         """Every title of every managed window, as the window manager shows it or as set."""
@@ -492,7 +512,7 @@ class DwmTest(ManagedCases, GameTestCase):
         self.quit(game)
 
 
-class BareServerTest(IdentityCases, KeyboardCases, GameTestCase):
+class BareServerTest(IdentityCases, KeyboardCases, PlacementCases, GameTestCase):
     """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
 
