@@ -215,17 +215,18 @@ struct Keyboard {
     Window game = None;
     bool windowManager = true;
     bool held = false;
-    // The game window's own input hint, given back once the dialog closes.
-    bool gameHinted = false;
+    // The game window's own input hint, given back once the dialog closes: said, since a
+    // window manager may keep what it last read where a hint is left out (KWin), and true
+    // where the game left it out, as window managers take one that is left out.
     bool gameInput = true;
 };
 
-void setGameInputHint(const Keyboard& keyboard, bool hinted, bool input) {
+void setGameInputHint(const Keyboard& keyboard, bool input) {
     gdk_x11_display_error_trap_push(keyboard.display);
     XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game);
     XWMHints blank{};
     XWMHints& written = hints != nullptr ? *hints : blank;
-    written.flags = hinted ? written.flags | InputHint : written.flags & ~InputHint;
+    written.flags |= InputHint;
     written.input = input ? True : False;
     XSetWMHints(keyboard.x, keyboard.game, &written);
     if (hints != nullptr)
@@ -240,12 +241,11 @@ gboolean holdGameKeyboard(GtkWidget*, GdkEvent*, gpointer data) {
     keyboard.held = true;
     gdk_x11_display_error_trap_push(keyboard.display);
     if (XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game)) {
-        keyboard.gameHinted = (hints->flags & InputHint) != 0;
-        keyboard.gameInput = !keyboard.gameHinted || hints->input != False;
+        keyboard.gameInput = (hints->flags & InputHint) == 0 || hints->input != False;
         XFree(hints);
     }
     gdk_x11_display_error_trap_pop_ignored(keyboard.display);
-    setGameInputHint(keyboard, true, false);
+    setGameInputHint(keyboard, false);
     return FALSE;
 }
 
@@ -271,7 +271,7 @@ gboolean takeKeyboard(GtkWidget* dialog, GdkEvent*, gpointer data) {
 // has to see the game window take it again first.
 void giveKeyboardBack(const Keyboard& keyboard, GtkWidget* dialog) {
     if (keyboard.held)
-        setGameInputHint(keyboard, keyboard.gameHinted, keyboard.gameInput);
+        setGameInputHint(keyboard, keyboard.gameInput);
     Window focus = None;
     int revert = 0;
     XGetInputFocus(keyboard.x, &focus, &revert);

@@ -178,6 +178,15 @@ class Mutter(SessionWindowManager):
     settings = {"GSETTINGS_BACKEND": "memory"}
 
 
+class KWin(SessionWindowManager):
+    """KDE Plasma's, as an X11 window manager, without its compositor. Its settings come from
+    their defaults: the test's home has no configuration of its own."""
+
+    name = "KWin"
+    command = ["kwin_x11", "--replace"]
+    settings = {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}
+
+
 class I3(WindowManager):
     """The tiling window manager, with a configuration of the test's own: no bar, and every
     window floating at its own size, so that the game's 1000 x 700 window keeps its layout's
@@ -526,6 +535,10 @@ class Xfwm4Test(WindowManagerCases, GameTestCase):
 
 class MutterTest(WindowManagerCases, GameTestCase):
     window_manager = Mutter
+
+
+class KWinTest(WindowManagerCases, GameTestCase):
+    window_manager = KWin
 
 
 class I3Test(WindowManagerCases, GameTestCase):
