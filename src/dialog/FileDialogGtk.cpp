@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -36,10 +37,14 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
+constexpr std::array<long, 4> NoFrame{};
+
 // The frame that the window manager has put around a window, on each side: left, right, top,
 // bottom. As the window manager says, else as the window that it has put the window into shows,
-// which is all that some (i3) tell; none without a window manager.
-std::array<long, 4> frameExtents(Display* x, Window window) {
+// which is all that some (i3) tell; none without a window manager. Nothing while a window
+// manager that tells has yet to: the window it has put the window into may not have its size yet
+// (KWin's, as it takes the window on).
+std::optional<std::array<long, 4>> frameExtents(Display* x, Window window) {
     std::array<long, 4> extents{};
     Atom type = None;
     int format = 0;
@@ -56,6 +61,9 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
         XFree(value);
     if (said)
         return extents;
+    if (gdk_x11_screen_supports_net_wm_hint(gdk_screen_get_default(),
+                                            gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
+        return std::nullopt;
 
     Window root = None;
     Window parent = None;
@@ -78,7 +86,8 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
         XGetWindowAttributes(x, frame, &outer) == 0 ||
         !XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child))
         return extents;
-    return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
+    return std::array<long, 4>{left, outer.width - inner.width - left, top,
+                               outer.height - inner.height - top};
 }
 
 // Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
@@ -90,6 +99,7 @@ struct Placement {
     int cornerX = 0;
     int cornerY = 0;
     bool shown = false;
+    bool over = false;
     int moves = 0;
     int offX = 0;
     int offY = 0;
@@ -120,15 +130,29 @@ int fittingScale(GtkWidget* dialog, GdkDisplay* display, int widest, int highest
 }
 
 // How often the dialog moves by itself towards its place: window managers read a position asked
-// for at first as the frame's and later as the window's own (i3), so it may take two.
+// for at first as the frame's and later as the window's own (i3), and some place the dialog
+// themselves a moment after it has shown, after it has asked to go elsewhere already (KWin), so
+// it may take two.
 constexpr int MostPlacementMoves = 3;
+// For how long after it has shown the dialog keeps itself in its place: longer than a window
+// manager takes to place it, shorter than a player takes to move it.
+constexpr guint PlacementMilliseconds = 1000;
 
-// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, until it
-// is there; from then on it stays where the window manager or the player puts it.
+gboolean placementOver(gpointer data) {
+    static_cast<Placement*>(data)->over = true;
+    return G_SOURCE_REMOVE;
+}
+
+// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, each
+// time the window manager has moved it off; then it stays where the window manager or the player
+// puts it.
 gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     auto& placement = *static_cast<Placement*>(data);
-    placement.shown = placement.shown || event->type == GDK_MAP;
-    if (!placement.shown || placement.moves >= MostPlacementMoves)
+    if (event->type == GDK_MAP && !placement.shown) {
+        placement.shown = true;
+        g_timeout_add(PlacementMilliseconds, placementOver, &placement);
+    }
+    if (!placement.shown || placement.over || placement.moves >= MostPlacementMoves)
         return FALSE;
     const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
     XWindowAttributes attributes{};
@@ -138,21 +162,22 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     if (XGetWindowAttributes(placement.x, own, &attributes) == 0 ||
         !XTranslateCoordinates(placement.x, own, attributes.root, 0, 0, &left, &top, &child))
         return FALSE;
-    const auto [frameLeft, frameRight, frameTop, frameBottom] = frameExtents(placement.x, own);
+    const auto extents = frameExtents(placement.x, own);
+    if (!extents)
+        return FALSE;
+    const auto [frameLeft, frameRight, frameTop, frameBottom] = *extents;
     const int offX = static_cast<int>(left + (attributes.width + frameRight - frameLeft) / 2) -
                      placement.centreX;
     const int offY = static_cast<int>(top + (attributes.height + frameBottom - frameTop) / 2) -
                      placement.centreY;
-    if (std::abs(offX) <= 1 && std::abs(offY) <= 1) {
-        placement.moves = MostPlacementMoves;
-        return FALSE;
-    }
     // Not moved yet since the last move was asked for.
     if (placement.moves > 0 && offX == placement.offX && offY == placement.offY)
         return FALSE;
-    ++placement.moves;
     placement.offX = offX;
     placement.offY = offY;
+    if (std::abs(offX) <= 1 && std::abs(offY) <= 1)
+        return FALSE;
+    ++placement.moves;
     placement.cornerX -= offX;
     placement.cornerY -= offY;
     moveDialog(dialog, placement);
@@ -322,7 +347,7 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     // before it is shown, are taken to be the game's and the largest it may have: so its corner
     // goes to the game frame's, moved by half the difference in size. Once shown, where that
     // guess was wrong, it moves to where it belongs.
-    const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
+    const auto [left, right, top, bottom] = frameExtents(x, gameWindow).value_or(NoFrame);
     placement.x = x;
     placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
     placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);

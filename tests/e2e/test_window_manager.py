@@ -329,10 +329,19 @@ class PlacementCases:
         self.assertTrue(left <= d_left and d_right <= right and top <= d_top
                         and d_bottom <= bottom, f"the dialog is not inside the game: {rects}")
 
-    def test_on_a_scaled_desktop_every_opening_is_centred_on_the_game(self):
+    def test_every_opening_is_centred_on_the_game_on_a_plain_and_a_scaled_desktop(self):
         # GTK's window scale, as GNOME at 200 % sets it; the game's window keeps its pixels.
-        game = self.start_game(env={"GDK_SCALE": "2"})
-        game.to_character_select()
+        for scale in ("1", "2"):
+            with self.subTest(desktop_scale=scale):
+                game = self.start_game(env={"GDK_SCALE": scale})
+                try:
+                    game.to_character_select()
+                    self.open_every_way_and_check(game)
+                finally:
+                    game.stop()
+
+    def open_every_way_and_check(self, game):
+        """Opens the dialog `OPENINGS` times from each button, and checks where it lands."""
         for button, name in ((CHOOSE_P1, "player 1"), (CHOOSE_P2, "player 2")):
             for opening in range(1, OPENINGS + 1):
                 game.click(*button)
