@@ -1,15 +1,19 @@
-"""The game under real window managers, Openbox, xfwm4, Mutter, i3 and dwm, while the picture dialog
-is open: the game keeps answering its window manager, the dialog belongs to the game window,
-centred on it, what the players aim at the game meanwhile is dropped, and a close request ends
-the game at once. And the window's icon and process ID, which SFML sets only where a window
-manager lists them as supported: under each of them and on a bare X server.
+"""The game under real window managers, Openbox, xfwm4, Mutter, KWin, i3 and dwm, while the
+picture dialog is open: the game keeps answering its window manager, the dialog belongs to the
+game window, centred on it at every opening, also on a scaled desktop, and keeps the keyboard,
+what the players aim at the game meanwhile is dropped, and a close request ends the game at
+once. And the window's icon and process ID, which SFML sets only where a window manager lists
+them as supported: under each of them and on a bare X server, where the dialog takes the
+keyboard itself.
 
-Openbox, xfwm4 and Mutter ping a window that they have asked to close and offer to end one that
-does not answer.
+Openbox, xfwm4, Mutter and KWin ping a window that they have asked to close and offer to end one
+that does not answer. A window manager that this machine can't run (KWin not installed, a Mutter
+without its X11 mode) has its cases skipped with one line that says why.
 """
 
 import glob
 import os
+import shutil
 import signal
 import socket
 import subprocess
@@ -65,6 +69,11 @@ class WindowManager:
         # A program started earlier would not know which protocols the window manager supports.
         poll(lambda: self.process.poll() is None and self.supported(),
              what=f"{self.name} to start")
+
+    @classmethod
+    def unusable(cls):
+        """Why the window manager can't be tried on this machine, or None where it can."""
+        return None
 
     def supported(self):
         return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
@@ -177,6 +186,18 @@ class Mutter(SessionWindowManager):
     command = ["mutter", "--x11", "--replace"]
     settings = {"GSETTINGS_BACKEND": "memory"}
 
+    @classmethod
+    def unusable(cls):
+        # Mutter 50 dropped its X11 mode: GNOME runs X11 programs under Xwayland in its Wayland
+        # session only, with no X server of the test's own to hand the players' input to.
+        options = subprocess.run(["mutter", "--help"], capture_output=True, text=True,
+                                 timeout=TIMEOUT).stdout
+        if "--x11" not in options:
+            version = subprocess.run(["mutter", "--version"], capture_output=True, text=True,
+                                     timeout=TIMEOUT).stdout.strip()
+            return f"{version or 'this Mutter'} has no X11 mode (mutter --x11)"
+        return None
+
 
 class KWin(SessionWindowManager):
     """KDE Plasma's, as an X11 window manager, without its compositor. Its settings come from
@@ -185,6 +206,13 @@ class KWin(SessionWindowManager):
     name = "KWin"
     command = ["kwin_x11", "--replace"]
     settings = {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}
+
+    @classmethod
+    def unusable(cls):
+        # Left out of the machine's set-up for the hundreds of MB of Plasma's libraries it takes.
+        if shutil.which("kwin_x11") is None:
+            return "kwin_x11 is not installed (Debian's kwin-x11)"
+        return None
 
 
 class I3(WindowManager):
@@ -362,6 +390,9 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
     window_manager = None
 
     def setUp(self):
+        reason = self.window_manager.unusable()
+        if reason:
+            self.skipTest(reason)
         super().setUp()
         self.wm = self.window_manager(self.xvfb, self.workdir)
         self.addCleanup(self.wm.stop)
