@@ -381,6 +381,10 @@ class PlacementCases:
                 game.dialog.wait(hand_over=False)
                 game.key("Escape")
                 game.dialog.wait_gone()
+                self.wait_for_the_keyboard(game)
+
+    def wait_for_the_keyboard(self, game):
+        """Waits, where a window manager hands the keyboard on, until the game has it back."""
 
 
 class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
@@ -423,6 +427,11 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
                 return window.id
             window = window.query_tree().parent
         return None
+
+    def wait_for_the_keyboard(self, game):
+        # xfwm4 drops a click on the game that comes before it: the third of three openings in
+        # a row would not open.
+        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
 
     def cancel(self, game, dialog):
         """Cancels the dialog, as its player does, with Escape in it."""
