@@ -274,7 +274,7 @@ gboolean holdGameKeyboard(GtkWidget*, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
-// `dialog` is the dialog's window, which GDK has select property changes for telling the time.
+// `dialog` is the dialog's window, whose property changes GDK watches, which tells the time.
 void setFocus(const Keyboard& keyboard, GdkWindow* dialog, Window window) {
     // The server's time now rather than CurrentTime, which ICCCM asks clients not to use: no
     // event of the player's led here.
