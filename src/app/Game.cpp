@@ -5,6 +5,7 @@
 #include "app/Game.hpp"
 
 #include "app/WindowIcon.hpp"
+#include "app/WindowProcess.hpp"
 #include "core/WindowSettings.hpp"
 #include "fight/FightScene.hpp"
 #include "fight/FightSimulation.hpp"
@@ -17,6 +18,7 @@ Game::Game()
              sf::Style::Default, sf::State::Windowed, sf::ContextSettings{}) {
     window.setFramerateLimit(FrameRateLimit);
     setGameIcon(window);
+    nameGameProcess(window);
     player1.position = Player1Start;
     player2.position = Player2Start;
 }

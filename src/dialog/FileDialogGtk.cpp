@@ -9,6 +9,7 @@
 // exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
 // it exits 1.
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -39,10 +41,14 @@ void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
     gtk_file_filter_add_pattern(filter, pattern.c_str());
 }
 
+constexpr std::array<long, 4> NoFrame{};
+
 // The frame that the window manager has put around a window, on each side: left, right, top,
 // bottom. As the window manager says, else as the window that it has put the window into shows,
-// which is all that some (i3) tell; none without a window manager.
-std::array<long, 4> frameExtents(Display* x, Window window) {
+// which is all that some (i3) tell; none without a window manager. Nothing while a window
+// manager that tells has yet to: the window it has put the window into may not have its size yet
+// (KWin's, as it takes the window on).
+std::optional<std::array<long, 4>> frameExtents(Display* x, Window window) {
     std::array<long, 4> extents{};
     Atom type = None;
     int format = 0;
@@ -59,6 +65,9 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
         XFree(value);
     if (said)
         return extents;
+    if (gdk_x11_screen_supports_net_wm_hint(gdk_screen_get_default(),
+                                            gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
+        return std::nullopt;
 
     Window root = None;
     Window parent = None;
@@ -81,7 +90,8 @@ std::array<long, 4> frameExtents(Display* x, Window window) {
         XGetWindowAttributes(x, frame, &outer) == 0 ||
         !XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child))
         return extents;
-    return {left, outer.width - inner.width - left, top, outer.height - inner.height - top};
+    return std::array<long, 4>{left, outer.width - inner.width - left, top,
+                               outer.height - inner.height - top};
 }
 
 // Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
@@ -93,21 +103,60 @@ struct Placement {
     int cornerX = 0;
     int cornerY = 0;
     bool shown = false;
+    bool over = false;
     int moves = 0;
     int offX = 0;
     int offY = 0;
+    // Screen pixels to a unit of GTK's.
+    int scale = 1;
 };
 
-// How often the dialog moves by itself towards its place: window managers read a position asked
-// for at first as the frame's and later as the window's own (i3), so it may take two.
-constexpr int MostPlacementMoves = 3;
+// Asks for the dialog's corner where `placement` has it, in GTK's units.
+void moveDialog(GtkWidget* dialog, const Placement& placement) {
+    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX / placement.scale,
+                    placement.cornerY / placement.scale);
+}
 
-// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, until it
-// is there; from then on it stays where the window manager or the player puts it.
+// The desktop's window scale (GDK_SCALE, or GNOME's own at 200 %), unless the dialog at that
+// scale would not fit in `widest` x `highest` screen pixels, over a game that keeps its pixels
+// on any desktop: then the largest scale at which it fits, at least 1. Set for the dialog's
+// display before its window is made.
+int fittingScale(GtkWidget* dialog, GdkDisplay* display, int widest, int highest) {
+    const int desktop = std::max(1, gtk_widget_get_scale_factor(dialog));
+    GtkRequisition smallest{};
+    gtk_widget_get_preferred_size(dialog, &smallest, nullptr);
+    int scale = desktop;
+    while (scale > 1 && (smallest.width * scale > widest || smallest.height * scale > highest))
+        --scale;
+    if (scale != desktop)
+        gdk_x11_display_set_window_scale(display, scale);
+    return scale;
+}
+
+// How often the dialog moves by itself towards its place: window managers read a position asked
+// for at first as the frame's and later as the window's own (i3), and some place the dialog
+// themselves a moment after it has shown, after it has asked to go elsewhere already (KWin), so
+// it may take two.
+constexpr int MostPlacementMoves = 3;
+// For how long after it has shown the dialog keeps itself in its place: longer than a window
+// manager takes to place it, shorter than a player takes to move it.
+constexpr guint PlacementMilliseconds = 1000;
+
+gboolean placementOver(gpointer data) {
+    static_cast<Placement*>(data)->over = true;
+    return G_SOURCE_REMOVE;
+}
+
+// Once the dialog is shown, moves it by as much as its frame's centre lies off its place, each
+// time the window manager has moved it off; then it stays where the window manager or the player
+// puts it.
 gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     auto& placement = *static_cast<Placement*>(data);
-    placement.shown = placement.shown || event->type == GDK_MAP;
-    if (!placement.shown || placement.moves >= MostPlacementMoves)
+    if (event->type == GDK_MAP && !placement.shown) {
+        placement.shown = true;
+        g_timeout_add(PlacementMilliseconds, placementOver, &placement);
+    }
+    if (!placement.shown || placement.over || placement.moves >= MostPlacementMoves)
         return FALSE;
     const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
     XWindowAttributes attributes{};
@@ -117,24 +166,25 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     if (XGetWindowAttributes(placement.x, own, &attributes) == 0 ||
         !XTranslateCoordinates(placement.x, own, attributes.root, 0, 0, &left, &top, &child))
         return FALSE;
-    const auto [frameLeft, frameRight, frameTop, frameBottom] = frameExtents(placement.x, own);
+    const auto extents = frameExtents(placement.x, own);
+    if (!extents)
+        return FALSE;
+    const auto [frameLeft, frameRight, frameTop, frameBottom] = *extents;
     const int offX = static_cast<int>(left + (attributes.width + frameRight - frameLeft) / 2) -
                      placement.centreX;
     const int offY = static_cast<int>(top + (attributes.height + frameBottom - frameTop) / 2) -
                      placement.centreY;
-    if (std::abs(offX) <= 1 && std::abs(offY) <= 1) {
-        placement.moves = MostPlacementMoves;
-        return FALSE;
-    }
     // Not moved yet since the last move was asked for.
     if (placement.moves > 0 && offX == placement.offX && offY == placement.offY)
         return FALSE;
-    ++placement.moves;
     placement.offX = offX;
     placement.offY = offY;
+    if (std::abs(offX) <= 1 && std::abs(offY) <= 1)
+        return FALSE;
+    ++placement.moves;
     placement.cornerX -= offX;
     placement.cornerY -= offY;
-    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    moveDialog(dialog, placement);
     return FALSE;
 }
 
@@ -150,27 +200,150 @@ GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
     return GDK_FILTER_CONTINUE;
 }
 
+// Whether a window manager runs on the display: one that follows ICCCM owns its screen's WM_Sn
+// selection, one that follows EWMH names a window of its own on the root window, which names
+// itself back.
+bool windowManagerRuns(GdkDisplay* display, Display* x) {
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(x));
+    if (XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None)
+        return true;
+    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+    auto named = [&](Window window) {
+        Window value = None;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char* data = nullptr;
+        // The window named may be gone with a window manager that has ended.
+        gdk_x11_display_error_trap_push(display);
+        if (XGetWindowProperty(x, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                               &remaining, &data) == Success &&
+            type == XA_WINDOW && format == 32 && count == 1)
+            value = static_cast<Window>(*reinterpret_cast<const long*>(data));
+        if (data != nullptr)
+            XFree(data);
+        gdk_x11_display_error_trap_pop_ignored(display);
+        return value;
+    };
+    const Window own = named(DefaultRootWindow(x));
+    return own != None && named(own) == own;
+}
+
+// Who has the keyboard while the dialog is open: the dialog, as on Windows. A window manager
+// gives it the keyboard when it maps and takes it back when it unmaps; some (dwm) also give the
+// keyboard to the game window when the player clicks it or points at it, and not back. So once
+// the dialog has the keyboard, the game window takes none from the window manager: ICCCM's
+// input hint in its WM_HINTS is off until the dialog closes. Not before: a window manager may
+// move the keyboard off a window that stops taking it (Openbox), and then give none to its
+// dialog. With no window manager the dialog takes the keyboard itself, as any program may for
+// its own windows, and hands it back to the game window.
+struct Keyboard {
+    GdkDisplay* display = nullptr;
+    Display* x = nullptr;
+    Window game = None;
+    bool windowManager = true;
+    bool held = false;
+    // The game window's own input hint, given back once the dialog closes: said, since a
+    // window manager may keep what it last read where a hint is left out (KWin), and true
+    // where the game left it out, as window managers take one that is left out.
+    bool gameInput = true;
+};
+
+void setGameInputHint(const Keyboard& keyboard, bool input) {
+    gdk_x11_display_error_trap_push(keyboard.display);
+    XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game);
+    XWMHints blank{};
+    XWMHints& written = hints != nullptr ? *hints : blank;
+    written.flags |= InputHint;
+    written.input = input ? True : False;
+    XSetWMHints(keyboard.x, keyboard.game, &written);
+    if (hints != nullptr)
+        XFree(hints);
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+}
+
+gboolean holdGameKeyboard(GtkWidget*, GdkEvent*, gpointer data) {
+    auto& keyboard = *static_cast<Keyboard*>(data);
+    if (keyboard.held)
+        return FALSE;
+    keyboard.held = true;
+    gdk_x11_display_error_trap_push(keyboard.display);
+    if (XWMHints* hints = XGetWMHints(keyboard.x, keyboard.game)) {
+        keyboard.gameInput = (hints->flags & InputHint) == 0 || hints->input != False;
+        XFree(hints);
+    }
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+    setGameInputHint(keyboard, false);
+    return FALSE;
+}
+
+// `dialog` is the dialog's window, whose property changes GDK watches, which tells the time.
+void setFocus(const Keyboard& keyboard, GdkWindow* dialog, Window window) {
+    // The server's time now rather than CurrentTime, which ICCCM asks clients not to use: no
+    // event of the player's led here.
+    const guint32 now = gdk_x11_get_server_time(dialog);
+    gdk_x11_display_error_trap_push(keyboard.display);
+    XSetInputFocus(keyboard.x, window, RevertToParent, now);
+    gdk_x11_display_error_trap_pop_ignored(keyboard.display);
+}
+
+gboolean takeKeyboard(GtkWidget* dialog, GdkEvent*, gpointer data) {
+    const auto& keyboard = *static_cast<const Keyboard*>(data);
+    GdkWindow* own = gtk_widget_get_window(dialog);
+    if (!keyboard.windowManager)
+        setFocus(keyboard, own, GDK_WINDOW_XID(own));
+    return FALSE;
+}
+
+// Before the dialog goes: the window manager, which hands the keyboard on as the dialog unmaps,
+// has to see the game window take it again first.
+void giveKeyboardBack(const Keyboard& keyboard, GtkWidget* dialog) {
+    if (keyboard.held)
+        setGameInputHint(keyboard, keyboard.gameInput);
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(keyboard.x, &focus, &revert);
+    GdkWindow* own = gtk_widget_get_window(dialog);
+    if (!keyboard.windowManager && focus == GDK_WINDOW_XID(own))
+        setFocus(keyboard, own, keyboard.game);
+    XSync(keyboard.x, False);
+}
+
 // Makes the dialog the game window's own: the window manager keeps it above the game, places it
 // over the game and shows both as one application, and the game window hands the keyboard on to
 // it. Gives the game window, for the caller to let go of once the dialog has closed; without the
 // game's window, or on a display that is not X11's, the dialog stands alone and this gives none.
-GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement) {
+GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& placement,
+                              Keyboard& keyboard) {
     GdkDisplay* display = gdk_display_get_default();
     if (gameWindow == 0 || !GDK_IS_X11_DISPLAY(display))
         return nullptr;
     GdkWindow* game = gdk_x11_window_foreign_new_for_display(display, gameWindow);
     if (game == nullptr)
         return nullptr;
-    // Smaller than the game, which it would otherwise cover whole.
+    // Everything here is measured in the screen's pixels, as X gives them; GTK's sizes and
+    // positions are in its own units, which are larger on a scaled desktop.
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    XWindowAttributes gameAttributes{};
     int gameLeft = 0;
     int gameTop = 0;
-    int gameWidth = 0;
-    int gameHeight = 0;
-    gdk_window_get_geometry(game, nullptr, nullptr, &gameWidth, &gameHeight);
-    gdk_window_get_origin(game, &gameLeft, &gameTop);
+    Window child = None;
+    if (XGetWindowAttributes(x, gameWindow, &gameAttributes) == 0 ||
+        !XTranslateCoordinates(x, gameWindow, gameAttributes.root, 0, 0, &gameLeft, &gameTop,
+                               &child)) {
+        g_object_unref(game);
+        return nullptr;
+    }
+    const int gameWidth = gameAttributes.width;
+    const int gameHeight = gameAttributes.height;
+    // Smaller than the game, which it would otherwise cover whole.
+    const int widest = gameWidth * DialogShareOfGame / 100;
+    const int highest = gameHeight * DialogShareOfGame / 100;
+    placement.scale = fittingScale(dialog, display, widest, highest);
     GdkGeometry limits{};
-    limits.max_width = gameWidth * DialogShareOfGame / 100;
-    limits.max_height = gameHeight * DialogShareOfGame / 100;
+    limits.max_width = widest / placement.scale;
+    limits.max_height = highest / placement.scale;
     gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
     // Centred on the game, frame on frame: not every window manager places a dialog over the
     // window it belongs to by itself. A window manager puts the corner of a window's frame where
@@ -178,14 +351,13 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     // before it is shown, are taken to be the game's and the largest it may have: so its corner
     // goes to the game frame's, moved by half the difference in size. Once shown, where that
     // guess was wrong, it moves to where it belongs.
-    Display* x = GDK_DISPLAY_XDISPLAY(display);
-    const auto [left, right, top, bottom] = frameExtents(x, gameWindow);
+    const auto [left, right, top, bottom] = frameExtents(x, gameWindow).value_or(NoFrame);
     placement.x = x;
     placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
     placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
-    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - limits.max_width) / 2);
-    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - limits.max_height) / 2);
-    gtk_window_move(GTK_WINDOW(dialog), placement.cornerX, placement.cornerY);
+    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - widest) / 2);
+    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - highest) / 2);
+    moveDialog(dialog, placement);
     g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
     g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
 
@@ -205,6 +377,13 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     if (XGetWindowAttributes(x, gameWindow, &selected) != 0)
         XSelectInput(x, gameWindow, selected.your_event_mask | FocusChangeMask);
     gdk_window_add_filter(game, takeFocusBack, dialog);
+
+    keyboard.display = display;
+    keyboard.x = x;
+    keyboard.game = gameWindow;
+    keyboard.windowManager = windowManagerRuns(display, x);
+    g_signal_connect(dialog, "map-event", G_CALLBACK(takeKeyboard), &keyboard);
+    g_signal_connect(dialog, "focus-in-event", G_CALLBACK(holdGameKeyboard), &keyboard);
     return game;
 }
 
@@ -256,7 +435,8 @@ int main(int argc, char** argv) {
     gtk_file_chooser_set_filter(chooser, images);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     Placement placement;
-    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement);
+    Keyboard keyboard;
+    GdkWindow* owner = belongToGameWindow(dialog, gameWindow, placement, keyboard);
 
     gchar* chosen = nullptr;
     if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT)
@@ -264,6 +444,7 @@ int main(int argc, char** argv) {
     if (owner != nullptr) {
         gdk_window_remove_filter(owner, takeFocusBack, dialog);
         g_object_unref(owner);
+        giveKeyboardBack(keyboard, dialog);
     }
 
     // The answer is complete once its channel closes, while the dialog is still on the screen:

@@ -5,6 +5,7 @@
 #include "dialog/FileDialog.hpp"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -135,6 +136,23 @@ void reportUnstartable(const std::filesystem::path& program, int error) {
               << std::strerror(error) << std::endl;
 }
 
+// While it has the keyboard, the dialog has the window manager give the game window none (its
+// input hint off), and gives it back before it closes; a dialog that was killed could not. The
+// game itself never turns its hint off.
+void takeKeyboardAgain(Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return;
+    if (XWMHints* hints = XGetWMHints(display, window)) {
+        if ((hints->flags & InputHint) != 0 && hints->input == False) {
+            hints->input = True;
+            XSetWMHints(display, window, hints);
+        }
+        XFree(hints);
+    }
+    XCloseDisplay(display);
+}
+
 bool exitedCleanly(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
@@ -188,7 +206,10 @@ std::filesystem::path chooseImageFile(const DialogOwner& owner) {
     close(output[0]);
     if (!chosen)
         kill(child, SIGKILL);
-    if (!exitedCleanly(child) || !chosen)
+    const bool answered = exitedCleanly(child) && chosen;
+    if (chosen)
+        takeKeyboardAgain(owner.window);
+    if (!answered)
         return {};
     return std::filesystem::path(*chosen);
 }

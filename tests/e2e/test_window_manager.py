@@ -2,18 +2,24 @@
 #
 # SPDX-License-Identifier: MIT
 
-"""The game under real window managers, Openbox, xfwm4, Mutter and i3, while the picture dialog
-is open: the game keeps answering its window manager, the dialog belongs to the game window,
-centred on it, what the players aim at the game meanwhile is dropped, and a close request ends
-the game at once. And the window's icon, which SFML sets only where a window manager lists it as
-supported: under each of them and on a bare X server.
+"""The game under real window managers, Openbox, xfwm4, Mutter, KWin, i3 and dwm, while the
+picture dialog is open: the game keeps answering its window manager, the dialog belongs to the
+game window, centred on it at every opening, also on a scaled desktop, and keeps the keyboard,
+what the players aim at the game meanwhile is dropped, and a close request ends the game at
+once. And the window's icon and process ID, which SFML sets only where a window manager lists
+them as supported: under each of them and on a bare X server, where the dialog takes the
+keyboard itself.
 
-Openbox, xfwm4 and Mutter ping a window that they have asked to close and offer to end one that
-does not answer.
+Openbox, xfwm4, Mutter and KWin ping a window that they have asked to close and offer to end one
+that does not answer. A window manager that this machine can't run (KWin not installed, a Mutter
+without its X11 mode) has its cases skipped with one line that says why.
 """
 
 import glob
 import os
+import shutil
+import signal
+import socket
 import subprocess
 import time
 
@@ -24,13 +30,17 @@ from Xlib import X, Xatom
 from harness.display import SCREEN, window_exists
 from harness.frames import wait_for_frame
 from harness.game import GameTestCase
-from harness.layout import CHOOSE_P1, CORNER, FIGHT, FIGHT_BUTTON_HOVER, POINTER_REST
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, FIGHT_BUTTON_HOVER,
+                            LEFT_PREVIEW, POINTER_REST)
 from harness.paths import SOURCE
+from harness.pictures import TEAL, coloured, make_picture
 from harness.processes import child_of
 from harness.waiting import TIMEOUT, poll
 
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0
+# How many times each button opens the dialog where every opening is to land in the same place.
+OPENINGS = 10
 
 
 def stop_process(process):
@@ -63,6 +73,11 @@ class WindowManager:
         # A program started earlier would not know which protocols the window manager supports.
         poll(lambda: self.process.poll() is None and self.supported(),
              what=f"{self.name} to start")
+
+    @classmethod
+    def unusable(cls):
+        """Why the window manager can't be tried on this machine, or None where it can."""
+        return None
 
     def supported(self):
         return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
@@ -175,6 +190,34 @@ class Mutter(SessionWindowManager):
     command = ["mutter", "--x11", "--replace"]
     settings = {"GSETTINGS_BACKEND": "memory"}
 
+    @classmethod
+    def unusable(cls):
+        # Mutter 50 dropped its X11 mode: GNOME runs X11 programs under Xwayland in its Wayland
+        # session only, with no X server of the test's own to hand the players' input to.
+        options = subprocess.run(["mutter", "--help"], capture_output=True, text=True,
+                                 timeout=TIMEOUT).stdout
+        if "--x11" not in options:
+            version = subprocess.run(["mutter", "--version"], capture_output=True, text=True,
+                                     timeout=TIMEOUT).stdout.strip()
+            return f"{version or 'this Mutter'} has no X11 mode (mutter --x11)"
+        return None
+
+
+class KWin(SessionWindowManager):
+    """KDE Plasma's, as an X11 window manager, without its compositor. Its settings come from
+    their defaults: the test's home has no configuration of its own."""
+
+    name = "KWin"
+    command = ["kwin_x11", "--replace"]
+    settings = {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}
+
+    @classmethod
+    def unusable(cls):
+        # Left out of the machine's set-up for the hundreds of MB of Plasma's libraries it takes.
+        if shutil.which("kwin_x11") is None:
+            return "kwin_x11 is not installed (Debian's kwin-x11)"
+        return None
+
 
 class I3(WindowManager):
     """The tiling window manager, with a configuration of the test's own: no bar, and every
@@ -190,6 +233,26 @@ class I3(WindowManager):
             f.write(self.CONFIG)
         self.command = ["i3", "-c", config]
         super().__init__(xvfb, home)
+
+
+class Dwm(WindowManager):
+    """The dynamic window manager, as Debian builds it (Alt its modifier key), in its floating
+    layout, so that the game's window keeps its own size. Its focus follows the pointer and
+    clicks; it takes no requests from other programs to close, move or resize a window, and it
+    answers one to activate a window by marking that window urgent."""
+
+    name = "dwm"
+    command = ["dwm"]
+    # Where its bar shows the layout's symbol, from "[]=" (tiled) to "><>" (floating).
+    LAYOUT_SYMBOL = (0, 0, 400, 16)
+
+    def __init__(self, xvfb, home):
+        super().__init__(xvfb, home)
+        root = xvfb.x.screen().root
+        symbol = lambda: root.get_image(*self.LAYOUT_SYMBOL, X.ZPixmap, 0xFFFFFFFF).data
+        tiled = poll(lambda: len(set(symbol())) > 1 and symbol(), what="dwm's bar")
+        subprocess.run(["xdotool", "key", "alt+f"], check=True, timeout=TIMEOUT, env=self.env)
+        poll(lambda: symbol() != tiled, what="dwm's floating layout")
 
 
 def frame_rect(game, window_id):
@@ -226,8 +289,8 @@ def settled_frame(game):
     return poll(settled, what="the screen to settle")
 
 
-class IconCases:
-    """For a GameTestCase: the game window's icon."""
+class IdentityCases:
+    """For a GameTestCase: the game window's icon, and the process and machine it names."""
 
     def test_the_window_carries_the_games_icon_at_every_size(self):
         # Each size as it was drawn, which is what the window manager picks from.
@@ -260,13 +323,95 @@ class IconCases:
             raise AssertionError(f"the window's icon is not the game's; last seen at the sizes "
                                  f"{last}") from None
 
+    def test_the_window_names_the_games_process_and_machine(self):
+        game = self.start_game()
+        x = self.xvfb.x
+        pid = poll(lambda: game.window.get_full_property(x.intern_atom("_NET_WM_PID"),
+                                                         Xatom.CARDINAL),
+                   what="the window's process ID")
+        self.assertEqual(list(pid.value), [game.process.pid])
+        machine = game.window.get_full_property(Xatom.WM_CLIENT_MACHINE, Xatom.STRING)
+        self.assertEqual(machine.value if machine else None, socket.gethostname().encode())
 
-class WindowManagerCases(IconCases):
-    """The cases, for a GameTestCase whose `window_manager` class is started on its Xvfb."""
+
+class KeyboardCases:
+    """For a GameTestCase, with its window manager if it has one: the keyboard while the dialog
+    is open."""
+
+    def test_after_a_click_on_the_game_a_path_typed_into_the_dialog_is_picked(self):
+        picture = make_picture(os.path.join(self.workdir, "face.png"), (300, 200), TEAL)
+        game = self.open_select()
+        game.click(*CHOOSE_P1)
+        game.dialog.wait(hand_over=False)
+        # Beside the dialog, where a window manager whose focus follows the pointer or a click
+        # gives the game the keyboard.
+        game.click(*CORNER)
+        game.dialog.choose(picture, hand_over=False)
+        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+
+
+class PlacementCases:
+    """For a GameTestCase, with its window manager if it has one: where the dialog goes."""
+
+    def assert_centred_on_the_game(self, game, dialog):
+        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
+        and no larger."""
+        rects = {}
+
+        def centred():
+            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
+            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+            return max(abs((d_left + d_right) - (left + right)),
+                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
+
+        try:
+            poll(centred, what="the dialog centred on the game")
+        except AssertionError:
+            self.fail(f"the dialog is not centred on the game: {rects}")
+        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
+        self.assertTrue(left <= d_left and d_right <= right and top <= d_top
+                        and d_bottom <= bottom, f"the dialog is not inside the game: {rects}")
+
+    def test_every_opening_is_centred_on_the_game_on_a_plain_and_a_scaled_desktop(self):
+        # GTK's window scale, as GNOME at 200 % sets it; the game's window keeps its pixels.
+        for scale in ("1", "2"):
+            with self.subTest(desktop_scale=scale):
+                game = self.start_game(env={"GDK_SCALE": scale})
+                try:
+                    game.to_character_select()
+                    self.open_every_way_and_check(game)
+                finally:
+                    game.stop()
+
+    def open_every_way_and_check(self, game):
+        """Opens the dialog `OPENINGS` times from each button, and checks where it lands."""
+        for button, name in ((CHOOSE_P1, "player 1"), (CHOOSE_P2, "player 2")):
+            for opening in range(1, OPENINGS + 1):
+                game.click(*button)
+                dialog = poll(game.dialog.window, what="the file dialog")
+                try:
+                    self.assert_centred_on_the_game(game, dialog.id)
+                except AssertionError as fault:
+                    raise AssertionError(f"{name}'s opening {opening}: {fault}") from None
+                game.dialog.wait(hand_over=False)
+                game.key("Escape")
+                game.dialog.wait_gone()
+                self.wait_for_the_keyboard(game)
+
+    def wait_for_the_keyboard(self, game):
+        """Waits, where a window manager hands the keyboard on, until the game has it back."""
+
+
+class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
+    """For a GameTestCase whose `window_manager` class is started on its Xvfb: what every window
+    manager is tried with, and the means of the cases that it can run besides."""
 
     window_manager = None
 
     def setUp(self):
+        reason = self.window_manager.unusable()
+        if reason:
+            self.skipTest(reason)
         super().setUp()
         self.wm = self.window_manager(self.xvfb, self.workdir)
         self.addCleanup(self.wm.stop)
@@ -298,6 +443,11 @@ class WindowManagerCases(IconCases):
             window = window.query_tree().parent
         return None
 
+    def wait_for_the_keyboard(self, game):
+        # xfwm4 drops a click on the game that comes before it: the third of three openings in
+        # a row would not open.
+        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
+
     def cancel(self, game, dialog):
         """Cancels the dialog, as its player does, with Escape in it."""
         self.wm.wmctrl("-i", "-a", dialog)
@@ -313,31 +463,16 @@ class WindowManagerCases(IconCases):
         poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
         self.leave_cleanly(game)
 
-    def assert_centred_on_the_game(self, game, dialog):
-        """Over the game, its frame centred on the game's within 2 px once it has come to rest,
-        and no larger."""
-        rects = {}
-
-        def centred():
-            rects.update(game=frame_rect(game, game.window.id), dialog=frame_rect(game, dialog))
-            (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
-            return max(abs((d_left + d_right) - (left + right)),
-                       abs((d_top + d_bottom) - (top + bottom))) / 2 <= 2
-
-        with self.subTest(check="centred on the game"):
-            try:
-                poll(centred, what="the dialog centred on the game")
-            except AssertionError:
-                self.fail(f"the dialog is not centred on the game: {rects}")
-        (left, top, right, bottom), (d_left, d_top, d_right, d_bottom) = rects.values()
-        with self.subTest(check="inside the game"):
-            self.assertTrue(left <= d_left and d_right <= right and top <= d_top
-                            and d_bottom <= bottom, rects)
-
     def titles(self):
         """Every title of every managed window, as the window manager shows it or as set."""
         return [self.wm.property(window, name) for window in self.wm.clients()
                 for name in ("_NET_WM_VISIBLE_NAME", "_NET_WM_NAME", "WM_NAME")]
+
+
+
+class WindowManagerCases(ManagedCases):
+    """The cases for a window manager that takes requests to close, activate, move and resize a
+    window from other programs (wmctrl's)."""
 
     def test_a_close_request_while_the_dialog_is_open_ends_the_game_and_the_dialog_at_once(self):
         game, _, dialog = self.select_with_dialog()
@@ -416,6 +551,13 @@ class WindowManagerCases(IconCases):
         self.cancel(game, dialog)
         self.quit(game)
 
+    def test_a_killed_dialog_leaves_the_game_window_able_to_take_the_keyboard(self):
+        game, _, dialog = self.select_with_dialog()
+        os.kill(child_of(game.process.pid), signal.SIGKILL)
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to go")
+        game.click(*CORNER)
+        self.quit(game)
+
     def test_over_a_game_made_large_the_dialog_is_centred_too(self):
         # The dialog is then smaller than the largest it may be: its size is GTK's own choice.
         game = self.open_select()
@@ -431,7 +573,18 @@ class WindowManagerCases(IconCases):
         self.cancel(game, dialog)
 
 
-class BareServerTest(IconCases, GameTestCase):
+class DwmTest(ManagedCases, GameTestCase):
+    window_manager = Dwm
+
+    def test_the_dialog_is_centred_on_the_game(self):
+        game, _, dialog = self.select_with_dialog()
+        self.assert_centred_on_the_game(game, dialog)
+        game.key("Escape")
+        poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+        self.quit(game)
+
+
+class BareServerTest(IdentityCases, KeyboardCases, PlacementCases, GameTestCase):
     """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
 
@@ -445,6 +598,10 @@ class Xfwm4Test(WindowManagerCases, GameTestCase):
 
 class MutterTest(WindowManagerCases, GameTestCase):
     window_manager = Mutter
+
+
+class KWinTest(WindowManagerCases, GameTestCase):
+    window_manager = KWin
 
 
 class I3Test(WindowManagerCases, GameTestCase):

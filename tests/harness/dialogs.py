@@ -14,7 +14,7 @@ import abc
 import os
 import time
 
-from Xlib import X
+from Xlib import X, Xatom
 
 from harness.layout import POINTER_REST
 from harness.waiting import TIMEOUT, deadline_in, poll
@@ -40,9 +40,15 @@ class FileDialog(abc.ABC):
         self.game = game
 
     def window(self):
-        """The dialog's window while it is on screen, else None."""
+        """The dialog's window while it is on screen, else None: a top-level window, or with a
+        window manager one of those it manages."""
         game = self.game
-        for window in game.xvfb.x.screen().root.query_tree().children:
+        x = game.xvfb.x
+        root = x.screen().root
+        managed = root.get_full_property(x.intern_atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        candidates = ([x.create_resource_object("window", w) for w in managed.value] if managed
+                      else root.query_tree().children)
+        for window in candidates:
             try:
                 if window.id == game.window.id:
                     continue
@@ -83,9 +89,13 @@ class FileDialog(abc.ABC):
 class GtkDialog(FileDialog):
     """GTK's dialog, a program of its own that the Linux build starts."""
 
-    def wait(self, timeout=TIMEOUT):
-        """Also gives the dialog the pointer and the keyboard focus."""
+    def wait(self, timeout=TIMEOUT, hand_over=True):
+        """With `hand_over`, also gives the dialog the pointer and the keyboard focus; without,
+        leaves both where the game and the window manager put them, as for a player who only
+        types."""
         dialog = super().wait(timeout)
+        if not hand_over:
+            return dialog
         geometry = dialog.get_geometry()
         # Over the file list, away from the buttons and the places list (tooltips).
         self.game.xvfb.x.screen().root.warp_pointer(geometry.x + geometry.width // 2,
@@ -94,9 +104,9 @@ class GtkDialog(FileDialog):
         self.game.xvfb.x.sync()
         return dialog
 
-    def open_location_field(self):
+    def open_location_field(self, hand_over=True):
         """Waits for the dialog and opens its location field (ctrl+L); returns the dialog."""
-        dialog = self.wait()
+        dialog = self.wait(hand_over=hand_over)
         before = _top_strip(dialog)
         self.game.key("ctrl+l")
         try:
@@ -105,8 +115,8 @@ class GtkDialog(FileDialog):
             pass  # it was open already
         return dialog
 
-    def choose(self, path, timeout=TIMEOUT):
-        """Types `path` into the location field (ctrl+L).
+    def choose(self, path, timeout=TIMEOUT, hand_over=True):
+        """Types `path` into the location field (ctrl+L); `hand_over` as for `wait`.
 
         GTK ignores Return in the location field for a moment after typing, while it looks the
         path up, and keys typed while the field is still opening get lost. So Return is pressed
@@ -114,7 +124,7 @@ class GtkDialog(FileDialog):
         character went missing.
         """
         game = self.game
-        self.open_location_field()
+        self.open_location_field(hand_over)
         deadline = deadline_in(timeout)
         attempt = 0
         while True:
