@@ -499,18 +499,21 @@ class WindowManagerCases(ManagedCases):
         # corner, where Mutter too lets it be, off "FIGHT!", it uncovers the screen as it was.
         hints = self.xvfb.x.create_resource_object("window", dialog).get_wm_normal_hints()
         width, height = hints.min_width, hints.min_height
-        self.wm.wmctrl("-i", "-r", dialog, "-e",
-                       f"0,{SCREEN[0] - width - 50},{SCREEN[1] - height - 50},{width},{height}")
         game_left, game_top, _, _ = game.geometry()
         fight_x, fight_y = game_left + FIGHT[0], game_top + FIGHT[1]
 
-        def uncovered():
+        def moved_off():
+            # Asked again at each look: in the moment after it has shown, the dialog still moves
+            # itself back to where its window manager's placement should have put it.
+            self.wm.wmctrl("-i", "-r", dialog, "-e",
+                           f"0,{SCREEN[0] - width - 50},{SCREEN[1] - height - 50},{width},{height}")
             left, top, right, bottom = frame_rect(game, dialog)
             return not (left <= fight_x < right and top <= fight_y < bottom)
 
-        poll(uncovered, what="the dialog to move off FIGHT!")
+        poll(moved_off, what="the dialog to move off FIGHT!")
         with self.subTest(check="the uncovered screen is painted again"):
-            wait_for_frame(game.pixels, {FIGHT: before(*FIGHT), CORNER: before(*CORNER)})
+            wait_for_frame(lambda: (moved_off(), game.pixels())[1],
+                           {FIGHT: before(*FIGHT), CORNER: before(*CORNER)})
 
         game.click(*FIGHT)
         # A window manager that grabs clicks to raise and focus (Mutter) holds the pointer
