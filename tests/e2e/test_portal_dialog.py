@@ -56,9 +56,12 @@ class PlasmaTest(GameTestCase):
         return game
 
     def open_dialog(self, game, button=CHOOSE_P1):
-        """Opens the dialog from `button`; gives its window once it is drawn."""
+        """Opens Plasma's dialog from `button`; gives its window once it is drawn."""
         game.click(*button)
-        return game.dialog.wait()
+        dialog = game.dialog.wait()
+        self.assertEqual(dialog.get_wm_class(),
+                         ("xdg-desktop-portal-kde", "xdg-desktop-portal-kde"))
+        return dialog
 
     def focused(self):
         """The managed window that has X's input focus."""
@@ -102,8 +105,6 @@ class PortalDialogTest(PlasmaTest):
         # The game's title, which Qt follows with the portal's name.
         title = self.wm.property(dialog.id, "_NET_WM_NAME")
         self.assertEqual(title.decode() if title else None, "Open — Portal")
-        self.assertEqual(dialog.get_wm_class(),
-                         ("xdg-desktop-portal-kde", "xdg-desktop-portal-kde"))
         owner = self.wm.property(dialog.id, "WM_TRANSIENT_FOR", Xatom.WINDOW)
         self.assertEqual(list(owner or []), [game.window.id])
         modal = self.wm.atom("_NET_WM_STATE_MODAL")
@@ -149,14 +150,17 @@ class PortalDialogTest(PlasmaTest):
         # The portal closes the request of a program that has left the bus, and its dialog.
         poll(lambda: not window_exists(self.xvfb, dialog.id), what="Plasma's dialog to go")
 
-    def test_a_killed_dialog_program_leaves_no_dialog_and_the_game_its_keyboard(self):
-        game = self.open_select()
-        dialog = self.open_dialog(game)
-        poll(lambda: self.focused() == dialog.id, what="the dialog to have the keyboard")
-        os.kill(child_of(game.process.pid), signal.SIGKILL)
-        poll(lambda: not window_exists(self.xvfb, dialog.id), what="Plasma's dialog to go")
-        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
-        self.quit(game)
+    def test_a_dialog_program_killed_or_ended_leaves_no_dialog_and_the_game_its_keyboard(self):
+        # Killed, it leaves the bus, and the portal closes the request; ended, it closes it.
+        for ending in (signal.SIGKILL, signal.SIGTERM):
+            with self.subTest(signal=ending.name):
+                game = self.open_select()
+                dialog = self.open_dialog(game)
+                poll(lambda: self.focused() == dialog.id, what="the dialog to have the keyboard")
+                os.kill(child_of(game.process.pid), ending)
+                poll(lambda: not window_exists(self.xvfb, dialog.id), what="Plasma's dialog to go")
+                poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
+                self.quit(game)
 
 
 class WithoutPortalTest(PlasmaTest):
