@@ -49,8 +49,10 @@ class PlasmaTest(GameTestCase):
         if self.portal:
             self.desktop.start_portal()
 
-    def start_game(self, **options):
-        game = super().start_game(env=self.desktop.env, **options)
+    def start_game(self, desktops=None, **options):
+        """`desktops` for XDG_CURRENT_DESKTOP, which names KDE unless given."""
+        env = dict(self.desktop.env, **({"XDG_CURRENT_DESKTOP": desktops} if desktops else {}))
+        game = super().start_game(env=env, **options)
         if self.portal:
             game.dialog = PlasmaDialog(game)
         return game
@@ -166,14 +168,23 @@ class PortalDialogTest(PlasmaTest):
 class WithoutPortalTest(PlasmaTest):
     portal = False
 
-    def test_gtks_dialog_shows_and_picks_the_picture(self):
+    def test_gtks_dialog_shows_where_no_portal_serves_plasmas_or_the_desktop_is_another(self):
         picture = make_picture(os.path.join(self.workdir, "face.png"), (300, 200), TEAL)
-        game = self.open_select()
-        game.click(*CHOOSE_P1)
-        dialog = game.dialog.wait()
-        self.assertEqual(dialog.get_wm_name(), "Open")
-        # GTK's dialog carries the game's name and class.
-        self.assertEqual(dialog.get_wm_class(), game.window.get_wm_class())
-        game.dialog.choose(picture)
-        game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
-        self.quit(game)
+        for case, start, desktops in (
+                ("no portal running", lambda: None, "KDE"),
+                ("the portal without Plasma's backend", lambda: self.desktop.start_portal(
+                    backend=False), "KDE"),
+                ("another desktop", lambda: (self.desktop.stop_portal(),
+                                             self.desktop.start_portal()), "ubuntu:GNOME")):
+            with self.subTest(case=case):
+                start()
+                game = self.start_game(desktops)
+                game.to_character_select()
+                game.click(*CHOOSE_P1)
+                dialog = game.dialog.wait()
+                self.assertEqual(dialog.get_wm_name(), "Open")
+                # GTK's dialog carries the game's name and class.
+                self.assertEqual(dialog.get_wm_class(), game.window.get_wm_class())
+                game.dialog.choose(picture)
+                game.wait_pixels(coloured(LEFT_PREVIEW, TEAL))
+                self.quit(game)

@@ -71,12 +71,13 @@ class PlasmaDesktop:
                 return f"{name} is not installed (Debian's {package})"
         return None
 
-    def start_portal(self):
-        """Plasma's backend first, which the portal looks for as it starts."""
+    def start_portal(self, backend=True):
+        """Plasma's backend first, which the portal looks for as it starts; without `backend`,
+        the portal alone, which then has no file chooser of Plasma's to show."""
         env = dict(os.environ, DISPLAY=self.xvfb.name, HOME=self.home, QT_QPA_PLATFORM="xcb",
                    NO_AT_BRIDGE="1", **self.env)
-        for program, name in (("xdg-desktop-portal-kde", PLASMA_BACKEND),
-                              ("xdg-desktop-portal", PORTAL)):
+        programs = [("xdg-desktop-portal-kde", PLASMA_BACKEND)] if backend else []
+        for program, name in programs + [("xdg-desktop-portal", PORTAL)]:
             self.portals.append(subprocess.Popen(
                 [_program(program)], env=env, stdin=subprocess.DEVNULL,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -92,9 +93,13 @@ class PlasmaDesktop:
     def processes(self):
         return [p.pid for p in self.portals + [self.bus]]
 
-    def stop(self):
+    def stop_portal(self):
         for process in reversed(self.portals):
             stop_process(process)
+        self.portals = []
+
+    def stop(self):
+        self.stop_portal()
         stop_process(self.bus)
 
 
