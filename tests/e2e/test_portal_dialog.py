@@ -104,9 +104,9 @@ class PortalDialogTest(PlasmaTest):
 
     def open_and_check(self, game, button):
         dialog = self.open_dialog(game, button)
-        # The game's title, which Qt follows with the portal's name.
+        # The game's title, which Plasma 5 follows with the portal's name ("Open — Portal").
         title = self.wm.property(dialog.id, "_NET_WM_NAME")
-        self.assertEqual(title.decode() if title else None, "Open — Portal")
+        self.assertEqual((title or b"").decode().split(" — ")[0], "Open")
         owner = self.wm.property(dialog.id, "WM_TRANSIENT_FOR", Xatom.WINDOW)
         self.assertEqual(list(owner or []), [game.window.id])
         modal = self.wm.atom("_NET_WM_STATE_MODAL")
