@@ -6,11 +6,17 @@
 
 #include "dialog/PictureFilter.hpp"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <gio/gio.h>
 #include <glib-unix.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -94,6 +100,124 @@ std::string requestPath(GDBusConnection* bus, const std::string& token) {
             c = '_';
     }
     return std::string(PortalPath) + "/request/" + sender + "/" + token;
+}
+
+// Plasma places the portal's dialog on the screen, not over the window it belongs to (Plasma 5.27
+// on the screen's centre, 6.3 near its corner): so the dialog program moves it over the game,
+// its frame's centre on the game frame's, as it does GTK's, by asking the window manager as a
+// pager does (EWMH's _NET_MOVERESIZE_WINDOW). Looked for a few times a frame, from the call on.
+constexpr guint CentringLookMilliseconds = 20;
+// For how long after it has shown the dialog is kept in its place: longer than a window manager
+// takes to place it, shorter than a player takes to move it.
+constexpr gint64 CentringMicroseconds = 1000000;
+constexpr int MostCentringMoves = 3;
+
+struct Centring {
+    Display* x = nullptr;
+    Window game = None;
+    Window dialog = None;
+    gint64 shownAt = 0;
+    int moves = 0;
+    int offX = 0;
+    int offY = 0;
+};
+
+// A window's property of 32-bit items, as many as `count` asks for; empty when it has none.
+std::vector<long> property(Display* x, Window window, const char* name, Atom kind, long count) {
+    std::vector<long> items;
+    Atom type = None;
+    int format = 0;
+    unsigned long got = 0;
+    unsigned long remaining = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, count, False, kind, &type,
+                           &format, &got, &remaining, &value) == Success &&
+        type == kind && format == 32)
+        items.assign(reinterpret_cast<const long*>(value),
+                     reinterpret_cast<const long*>(value) + got);
+    if (value != nullptr)
+        XFree(value);
+    return items;
+}
+
+// A managed window's frame on the screen: left, top, right, bottom; nothing for a window that is
+// not shown.
+std::optional<std::array<long, 4>> frameRect(Display* x, Window window) {
+    XWindowAttributes attributes{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    if (XGetWindowAttributes(x, window, &attributes) == 0 || attributes.map_state != IsViewable ||
+        !XTranslateCoordinates(x, window, attributes.root, 0, 0, &left, &top, &child))
+        return std::nullopt;
+    std::vector<long> extents = property(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    extents.resize(4, 0);
+    return std::array<long, 4>{left - extents[0], top - extents[2],
+                               left + attributes.width + extents[1],
+                               top + attributes.height + extents[3]};
+}
+
+// The window manager's window that belongs to the game, other than the game's own.
+Window gameDialog(const Centring& centring) {
+    const Window root = DefaultRootWindow(centring.x);
+    for (const long client : property(centring.x, root, "_NET_CLIENT_LIST", XA_WINDOW, 4096)) {
+        const auto window = static_cast<Window>(client);
+        Window owner = None;
+        if (window != centring.game && XGetTransientForHint(centring.x, window, &owner) != 0 &&
+            owner == centring.game && frameRect(centring.x, window))
+            return window;
+    }
+    return None;
+}
+
+gboolean keepDialogCentred(gpointer data) {
+    auto& centring = *static_cast<Centring*>(data);
+    // The dialog's windows are another program's, which may go at any moment.
+    const auto ignoreErrors = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    if (centring.dialog == None) {
+        centring.dialog = gameDialog(centring);
+        centring.shownAt = g_get_monotonic_time();
+    }
+    const auto game = frameRect(centring.x, centring.game);
+    const auto dialog =
+        centring.dialog == None ? std::nullopt : frameRect(centring.x, centring.dialog);
+    bool more =
+        centring.dialog == None || g_get_monotonic_time() - centring.shownAt < CentringMicroseconds;
+    if (game && dialog) {
+        const auto [left, top, right, bottom] = *game;
+        const auto [dLeft, dTop, dRight, dBottom] = *dialog;
+        const int offX = static_cast<int>((dLeft + dRight - left - right) / 2);
+        const int offY = static_cast<int>((dTop + dBottom - top - bottom) / 2);
+        // Moved since the last move was asked for, and still off its place.
+        const bool moved = centring.moves == 0 || offX != centring.offX || offY != centring.offY;
+        if (moved && (std::abs(offX) > 1 || std::abs(offY) > 1) &&
+            centring.moves < MostCentringMoves) {
+            ++centring.moves;
+            centring.offX = offX;
+            centring.offY = offY;
+            int clientLeft = 0;
+            int clientTop = 0;
+            Window child = None;
+            XTranslateCoordinates(centring.x, centring.dialog, DefaultRootWindow(centring.x), 0, 0,
+                                  &clientLeft, &clientTop, &child);
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = centring.dialog;
+            event.xclient.message_type = XInternAtom(centring.x, "_NET_MOVERESIZE_WINDOW", False);
+            event.xclient.format = 32;
+            // Static gravity, x and y given, asked as a pager asks.
+            event.xclient.data.l[0] = StaticGravity | 1L << 8 | 1L << 9 | 2L << 12;
+            event.xclient.data.l[1] = clientLeft - offX;
+            event.xclient.data.l[2] = clientTop - offY;
+            XSendEvent(centring.x, DefaultRootWindow(centring.x), False,
+                       SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        }
+    } else if (centring.dialog != None) {
+        more = false;
+    }
+    XSync(centring.x, False);
+    XSetErrorHandler(ignoreErrors);
+    return more ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
 // One request, from the call until its answer, the portal's going, or SIGTERM.
@@ -183,10 +307,21 @@ PortalAnswer ask(GDBusConnection* bus, unsigned long gameWindow, const char* tit
         // The game ends the dialog with SIGTERM when it is to close: the portal's dialog goes
         // with the request.
         const guint signalSource = g_unix_signal_add(SIGTERM, terminate, &request);
+        Centring centring;
+        centring.game = gameWindow;
+        centring.x = gameWindow != 0 ? XOpenDisplay(nullptr) : nullptr;
+        const guint centringSource =
+            centring.x != nullptr
+                ? g_timeout_add(CentringLookMilliseconds, keepDialogCentred, &centring)
+                : 0;
         if (!request.answered)
             g_main_loop_run(request.loop);
         if (!request.terminated)
             g_source_remove(signalSource);
+        if (centringSource != 0 && g_main_context_find_source_by_id(nullptr, centringSource))
+            g_source_remove(centringSource);
+        if (centring.x != nullptr)
+            XCloseDisplay(centring.x);
         g_variant_unref(reply);
     }
     if (request.terminated && !request.answered)

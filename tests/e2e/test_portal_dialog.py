@@ -4,7 +4,7 @@
 
 """The picture dialog on KDE Plasma, under KWin: Plasma's own, through the desktop portal
 (xdg-desktop-portal with Plasma's backend) on a session bus of the test's own. It opens over the
-game, owned by it; it picks a picture and cancels as GTK's does; a close
+game, owned by it and centred on it; it picks a picture and cancels as GTK's does; a close
 request on the game ends the game and the dialog at once, a killed dialog program leaves no
 dialog and the game its keyboard. On the same desktop without the portal, GTK's dialog shows. A
 machine without the portal or KWin has the suite skipped with one line that says why.
@@ -29,6 +29,8 @@ from harness.window_managers import KWin, frame_rect, settled_frame
 CLOSE_TIME = 2.0
 # How many times each button opens the dialog.
 OPENINGS = 10
+# Where the game window goes for them.
+GAME_OFF_CENTRE = (100, 40)
 
 
 class PlasmaTest(GameTestCase):
@@ -85,15 +87,22 @@ class PlasmaTest(GameTestCase):
         self.leave_cleanly(game)
 
 
-def centre(rect):
-    left, top, right, bottom = rect
-    return (left + right) / 2, (top + bottom) / 2
+def centre_offset(game, dialog_id):
+    """How far the dialog frame's centre lies off the game frame's, in pixels: (x, y)."""
+    left, top, right, bottom = frame_rect(game, game.window.id)
+    d_left, d_top, d_right, d_bottom = frame_rect(game, dialog_id)
+    return ((d_left + d_right) - (left + right)) / 2, ((d_top + d_bottom) - (top + bottom)) / 2
 
 
 class PortalDialogTest(PlasmaTest):
 
-    def test_each_button_opens_plasmas_dialog_over_the_game_owned_by_it(self):
+    def test_each_button_opens_plasmas_dialog_owned_by_the_game_and_centred_on_it(self):
         game = self.open_select()
+        # Off the screen's centre, where Plasma 5.27 puts the dialog by itself; with room for
+        # the dialog, which is wider than the game.
+        self.wm.wmctrl("-i", "-r", game.window.id, "-e", f"0,{GAME_OFF_CENTRE[0]},"
+                       f"{GAME_OFF_CENTRE[1]},-1,-1")
+        poll(lambda: game.geometry()[:2] == GAME_OFF_CENTRE, what="the game to move")
         for button, name in ((CHOOSE_P1, "player 1"), (CHOOSE_P2, "player 2")):
             for opening in range(1, OPENINGS + 1):
                 try:
@@ -111,12 +120,12 @@ class PortalDialogTest(PlasmaTest):
         self.assertEqual(list(owner or []), [game.window.id])
         modal = self.wm.atom("_NET_WM_STATE_MODAL")
         self.assertIn(modal, self.wm.property(dialog.id, "_NET_WM_STATE", Xatom.ATOM) or [])
-        # Over the game's centre: Plasma 5.27's dialog puts itself on the screen's, a few
-        # pixels off for a frame it guesses, and KWin leaves it there.
-        left, top, right, bottom = frame_rect(game, dialog.id)
-        centre_x, centre_y = centre(frame_rect(game, game.window.id))
-        self.assertTrue(left < centre_x < right and top < centre_y < bottom,
-                        f"the dialog {left, top, right, bottom} is not over the game's centre")
+        offsets = []
+        try:
+            poll(lambda: offsets.append(centre_offset(game, dialog.id))
+                 or max(map(abs, offsets[-1])) <= 2, what="the dialog centred on the game")
+        except AssertionError:
+            self.fail(f"the dialog's frame's centre lies {offsets[-1]} px off the game's")
         stacking = self.wm.clients(stacking=True)
         self.assertGreater(stacking.index(dialog.id), stacking.index(game.window.id))
         poll(lambda: self.focused() == dialog.id, what="the dialog to have the keyboard")
