@@ -8,14 +8,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <gio/gio.h>
 #include <glib-unix.h>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -304,8 +303,8 @@ PortalAnswer ask(GDBusConnection* bus, unsigned long gameWindow, const char* tit
         // Old portals make a path of their own.
         if (request.path != handle)
             listenOn(request, handle);
-        // The game ends the dialog with SIGTERM when it is to close: the portal's dialog goes
-        // with the request.
+        // Ended by SIGTERM (a session that ends), it closes the request first, and the
+        // portal's dialog with it. Killed, it leaves the bus, and the portal closes it then.
         const guint signalSource = g_unix_signal_add(SIGTERM, terminate, &request);
         Centring centring;
         centring.game = gameWindow;
