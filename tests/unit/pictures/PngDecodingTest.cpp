@@ -4,8 +4,8 @@
 
 #include "pictures/PngDecoding.hpp"
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureLimits.hpp"
-#include "screens/PortraitChoice.hpp"
 #include "tests/utilities/DecoderLimits.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 
