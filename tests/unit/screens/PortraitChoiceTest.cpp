@@ -125,7 +125,8 @@ TEST_F(PortraitChoice, AFileThatDoesNotLoadChangesNothing) {
 }
 
 TEST_F(PortraitChoice, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
-    // A yellow square between dark margins, the square the head and the preview show.
+    // A yellow square between dark margins, the square the preview shows (the head shows it too:
+    // FighterDrawingTest.cpp).
     const sf::Vector2u size(8000, 6000);
     const sf::Color centre(250, 210, 40);
     const sf::Color margin(20, 20, 40);
@@ -140,7 +141,7 @@ TEST_F(PortraitChoice, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
     EXPECT_EQ(preview.getSize().y, PortraitSide);
     EXPECT_TRUE(samePixels(preview.copyToImage(), fighter.portraitTexture.copyToImage()));
 
-    // The preview circle.
+    // The preview circle, its centre at (170, 170).
     const sf::Image circle = renderToImage({400, 400}, Backdrop, [&](sf::RenderTarget& target) {
         drawPortraitPreview(target, &preview, true, {100.f, 100.f});
     });
