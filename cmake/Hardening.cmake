@@ -11,7 +11,7 @@
 # and DEP. PUNCHING_GAME_HARDENING_C_FLAGS holds the C compiler's flags, one string, for a library
 # that is built on its own.
 option(PUNCHING_GAME_HARDENING
-  "Build with the platform's hardening: dpkg-buildflags' on Linux; stack protector, ASLR, DEP for Windows"
+  "Build hardened: dpkg-buildflags' hardening on Linux; stack protector, ASLR and DEP for Windows"
   OFF)
 set(PUNCHING_GAME_HARDENING_C_FLAGS "")
 if(NOT PUNCHING_GAME_HARDENING)
@@ -50,7 +50,8 @@ function(_punching_game_hardening_flags result variable)
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
       RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
-      message(FATAL_ERROR "dpkg-buildflags could not give ${variable} for ${CMAKE_LIBRARY_ARCHITECTURE}")
+      message(FATAL_ERROR
+        "dpkg-buildflags could not give ${variable} for ${CMAKE_LIBRARY_ARCHITECTURE}")
     endif()
     separate_arguments(flags_${features} UNIX_COMMAND "${flags}")
   endforeach()
@@ -68,7 +69,9 @@ _punching_game_hardening_flags(_ld LDFLAGS)
 if(NOT _c OR NOT _ld)
   message(FATAL_ERROR "dpkg-buildflags gave no hardening flags for ${CMAKE_LIBRARY_ARCHITECTURE}")
 endif()
-message(STATUS "Hardening: ${_cpp} ${_cxx}; linking: ${_ld}")
+set(_shown ${_cpp} ${_cxx} ${_ld})
+list(JOIN _shown " " _shown)
+message(STATUS "Hardening for ${CMAKE_LIBRARY_ARCHITECTURE}, from dpkg-buildflags: ${_shown}")
 
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:${_cpp}>" "$<$<COMPILE_LANGUAGE:C>:${_c}>"
   "$<$<COMPILE_LANGUAGE:CXX>:${_cxx}>")
