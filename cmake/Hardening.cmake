@@ -40,11 +40,13 @@ endif()
 
 # The flags that dpkg's hardening adds, for the processor built for: all of its features against
 # none of them. The rest of what dpkg-buildflags gives (-g -O2, its build path map) is left to the
-# build type and to PUNCHING_GAME_REPRODUCIBLE.
+# build type and to PUNCHING_GAME_REPRODUCIBLE. dpkg-architecture checks the processor against
+# the compiler's, which CC names.
 function(_punching_game_hardening_flags result variable)
   foreach(features IN ITEMS +all -all)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=${features}
+        CC=${CMAKE_C_COMPILER}
         ${PUNCHING_GAME_DPKG_ARCHITECTURE} --host-type ${CMAKE_LIBRARY_ARCHITECTURE}
         --command ${PUNCHING_GAME_DPKG_BUILDFLAGS} --get ${variable}
       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE

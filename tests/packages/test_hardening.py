@@ -49,9 +49,11 @@ def checks(program):
     return verdicts
 
 
-def x86(program):
-    return "x86-64" in subprocess.run(["file", "--brief", program], check=True,
-                                      capture_output=True, text=True).stdout
+def processor(program):
+    """The processor `program` is for, as file(1) names it: x86-64, aarch64."""
+    description = subprocess.run(["file", "--brief", program], check=True, capture_output=True,
+                                 text=True).stdout
+    return next((name for name in ("x86-64", "aarch64") if name in description), description)
 
 
 def start_files_have_cet():
@@ -68,12 +70,16 @@ def start_files_have_cet():
 
 def not_required(program, check, unprotected):
     """Why a no from hardening-check is no fault of the build, or None where it is one."""
+    # Each of these two is one processor's: x86's control-flow enforcement, arm64's branch target
+    # identification and pointer authentication.
     if check == "Control flow integrity":
-        if not x86(program):
+        if processor(program) != "x86-64":
             return "hardening-check looks for x86's control-flow enforcement only"
         if not start_files_have_cet():
             return ("the toolchain lacks it: this machine's C library start files are not marked "
                     "for IBT and shadow stacks")
+    if check == "Branch Protection" and processor(program) != "aarch64":
+        return "hardening-check looks for arm64's branch protection only"
     if check == "Fortify Source functions" and unprotected <= UNCHECKABLE_COPIES:
         return (f"it calls only {', '.join(sorted(unprotected))}, with sizes known at run time "
                 "only (hardening-check's false alarm)")
