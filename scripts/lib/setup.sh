@@ -10,11 +10,11 @@
 # installs all of it, and exits non-zero.
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
 # Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
-# the Windows build), package (the Debian package tools, devscripts for hardening-check, and NSIS
-# for the Windows installer), fuzz (clang and libFuzzer, for tests/fuzz), arm64 (the arm64 cross
-# build: qemu registered with the kernel, Debian's arm64 architecture, the cross compiler and the
-# play and test groups' development packages for arm64). `arm64_unavailable` and
-# `wine_unavailable` say where the machine can't have those.
+# the Windows build), package (the Debian package tools, and NSIS for the Windows installer),
+# fuzz (clang and libFuzzer, for tests/fuzz), arm64 (the arm64 cross build: qemu registered with
+# the kernel, Debian's arm64 architecture, the cross compiler and the play and test groups'
+# development packages for arm64). `arm64_unavailable` and `wine_unavailable` say where the
+# machine can't have those.
 # Being sourced, it sets no shell options: the commands that source it set their own.
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 MIN_CMAKE=3.29
