@@ -204,12 +204,16 @@ bool windowManagerActivates(Display* display) {
     return listed;
 }
 
-// Whether no program's window has the keyboard: X gives key events then to the window under the
-// pointer, or to none.
-bool keyboardWithNobody(Display* display) {
+Window inputFocus(Display* display) {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
+    return focus;
+}
+
+// Whether the input focus `focus` is no program's window: X gives key events then to the window
+// under the pointer, or to none.
+bool nobodys(Display* display, Window focus) {
     return focus == None || focus == PointerRoot || focus == DefaultRootWindow(display);
 }
 
@@ -218,10 +222,9 @@ bool keyboardWithNobody(Display* display) {
 constexpr auto ActivationTime = std::chrono::milliseconds(250);
 
 // Asks the window manager to give `window` the keyboard, as an application, so that its focus
-// stealing prevention weighs the request. One that takes the game window for active already
-// while nothing has the keyboard (KWin, when the dialog went while the game window's input hint
-// was still off) does nothing: then the game takes the keyboard itself, as that window manager
-// would have.
+// stealing prevention weighs the request. One that already counts the game window as the one to
+// have the keyboard, having found its input hint still off as the dialog went, does nothing
+// (KWin): then, where the keyboard is still with nobody, the game takes it itself.
 void askForActivation(Display* display, Window window, Time now) {
     XEvent request{};
     request.xclient.type = ClientMessage;
@@ -234,10 +237,8 @@ void askForActivation(Display* display, Window window, Time now) {
                SubstructureRedirectMask | SubstructureNotifyMask, &request);
     const auto deadline = std::chrono::steady_clock::now() + ActivationTime;
     while (true) {
-        Window focus = None;
-        int revert = 0;
-        XGetInputFocus(display, &focus, &revert);
-        if (focus == window || !keyboardWithNobody(display))
+        const Window focus = inputFocus(display);
+        if (focus == window || !nobodys(display, focus))
             return;
         if (std::chrono::steady_clock::now() > deadline)
             break;
@@ -267,7 +268,7 @@ void takeKeyboardAgain(Window window) {
     const Time now = serverTime(display);
     if (windowManagerActivates(display))
         askForActivation(display, window, now);
-    else if (keyboardWithNobody(display))
+    else if (nobodys(display, inputFocus(display)))
         XSetInputFocus(display, window, RevertToPointerRoot, now);
     XCloseDisplay(display);
 }
