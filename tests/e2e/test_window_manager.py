@@ -357,7 +357,7 @@ class KeyboardBackCases:
         self.leave_cleanly(game)
 
 
-class DwmTest(ManagedCases, GameTestCase):
+class DwmTest(ManagedCases, KeyboardBackCases, GameTestCase):
     window_manager = Dwm
 
     def test_the_dialog_is_centred_on_the_game(self):
