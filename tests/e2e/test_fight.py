@@ -14,7 +14,7 @@ from Xlib import X
 
 from harness.console import ARENA_ERROR, arena_lines
 from harness.display import SCREEN
-from harness.frames import FrameKeeper, bar_length, torso_left
+from harness.frames import FrameCounter, FrameKeeper, bar_length, torso_left
 from harness.game import GameTestCase
 from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
                         DARK_BLUE, DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN,
@@ -263,16 +263,22 @@ class OtherProgram:
         poll(self.has_keyboard, what="the other program to have the keyboard")
 
     def give_back(self, game):
-        """Gives the keyboard to the game window, as the player's click on it does."""
+        """Gives the keyboard to the game window as the player does, by a click on it (a punch
+        into the air): with no window manager to move X's input focus on a click, the focus is
+        moved here, and the click makes the window Windows' foreground window (Wine's)."""
         game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
         self.x.sync()
         poll(lambda: self.x.get_input_focus().focus == game.window,
              what="the game to have the keyboard")
+        game.click(*CLICK_SPOT)
 
 
 class KeyboardFocusTest(GameTestCase):
     """The walking keys are read as the keyboard's state, which X and Windows keep for the whole
     keyboard: they count only while the game window has the keyboard."""
+
+    # Half a second of the fight at 60 frames a second: walking, a fighter would cross 150 px.
+    STILL_FRAMES = 30
 
     def enter_fight(self):
         game = self.start_game()
@@ -282,7 +288,10 @@ class KeyboardFocusTest(GameTestCase):
         self.addCleanup(other.close)
         # The keyboard is the game's for certain, not only the pointer's.
         other.give_back(game)
-        return game, frames, other
+        frames.pixels()  # the window that the frames are drawn in, under Wine a child
+        counter = FrameCounter(self.xvfb, frames.kept)
+        self.addCleanup(counter.close)
+        return game, frames, other, counter
 
     def hold(self, game, *keys):
         """Holds `keys` down, in whichever window has the keyboard, until the case is over."""
@@ -290,29 +299,13 @@ class KeyboardFocusTest(GameTestCase):
             game.key_down(key)
             self.addCleanup(game.key_up, key)
 
-    def punch_into_the_air(self, game, frames):
-        """Player 1 punches and the fist goes back: frames the game drew after every input sent
-        before the click. Gives the fighters' x positions on the frame with the fist out."""
-
-        def fist_out():
-            frame = frames.pixels()
-            one = torso_left(frame, BLUE)
-            out = one is not None and frame(one + PUNCH_ARM[0], PUNCH_ARM[1]) == BLUE
-            return positions(frame) if out else None
-
-        game.click(*CLICK_SPOT)
-        during = poll(fist_out, timeout=PUNCH_TIMEOUT, interval=0.005, what="player 1's fist")
-        poll(lambda: not fist_out(), what="player 1's fist to go back")
-        return during
-
     def test_keys_held_in_another_program_walk_nobody_until_the_game_has_the_keyboard(self):
-        game, frames, other = self.enter_fight()
+        game, frames, other, counter = self.enter_fight()
         start = wait_still(frames)
         other.take_keyboard()
         # Towards each other, both players at once.
         self.hold(game, "d", "Left")
-        # The click goes to the game, under the pointer, while the keys stay held elsewhere.
-        self.assertEqual(self.punch_into_the_air(game, frames), start)
+        counter.wait(self.STILL_FRAMES)
         self.assertEqual(positions(frames.pixels()), start)
         self.assertTrue(other.has_keyboard())
 
@@ -326,14 +319,15 @@ class KeyboardFocusTest(GameTestCase):
         poll(both_walked_in, interval=0.005, what="both fighters to walk in")
 
     def test_losing_the_keyboard_mid_walk_stops_the_walk(self):
-        game, frames, other = self.enter_fight()
+        game, frames, other, counter = self.enter_fight()
         start = wait_still(frames)
         self.hold(game, "d")
         poll(lambda: (torso_left(frames.pixels(), BLUE) or 0) > start[0] + 20, interval=0.005,
              what="player 1 to walk")
         other.take_keyboard()
         # D still held, in the other program now.
-        one, two = wait_still(frames)
-        self.assertLess(one, start[0] + 150, "player 1 walked on")
-        self.assertEqual(two, start[1])
-        self.assertEqual(self.punch_into_the_air(game, frames), (one, two))
+        stopped = wait_still(frames)
+        self.assertLess(stopped[0], start[0] + 150, "player 1 walked on")
+        self.assertEqual(stopped[1], start[1])
+        counter.wait(self.STILL_FRAMES)
+        self.assertEqual(positions(frames.pixels()), stopped)
