@@ -11,8 +11,8 @@ them as supported: under each of them and on a bare X server, where the dialog t
 keyboard itself.
 
 Openbox, xfwm4, Mutter and KWin ping a window that they have asked to close and offer to end one
-that does not answer. A window manager that this machine can't run (KWin not installed, a Mutter
-without its X11 mode) has its cases skipped with one line that says why.
+that does not answer. A window manager that this machine can't run (one not installed, or a tool
+its cases use, a Mutter without its X11 mode) has its cases skipped, with one line that says why.
 """
 
 import glob
@@ -20,6 +20,7 @@ import os
 import signal
 import socket
 import time
+import unittest
 
 from PIL import Image
 from Xlib import Xatom
@@ -164,10 +165,15 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
 
     window_manager = None
 
-    def setUp(self):
-        reason = self.window_manager.unusable()
+    @classmethod
+    def setUpClass(cls):
+        # Once for all its cases: one line says why they don't run.
+        reason = cls.window_manager.unusable()
         if reason:
-            self.skipTest(reason)
+            raise unittest.SkipTest(f"{cls.window_manager.name}: {reason}")
+        super().setUpClass()
+
+    def setUp(self):
         super().setUp()
         self.wm = self.window_manager(self.xvfb, self.workdir)
         self.addCleanup(self.wm.stop)

@@ -88,8 +88,10 @@ def not_required(program, check, unprotected):
 
 class HardeningTest(unittest.TestCase):
     def setUp(self):
-        self.assertIsNotNone(shutil.which("hardening-check"),
-                             "hardening-check is missing: install devscripts")
+        # The package command's set-up installs it; elsewhere (a distribution's build of the
+        # game, which makes no package) the suite says what is missing.
+        if shutil.which("hardening-check") is None:
+            self.skipTest("hardening-check is not installed (Debian's devscripts)")
         self.workdir = tempfile.mkdtemp(prefix="punching-game-hardening-")
         self.addCleanup(shutil.rmtree, self.workdir)
 
