@@ -40,6 +40,28 @@ PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
 PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
+# The Debian source package's test (tests/packages/debian-source.sh), where the release has SFML
+# 3.1: the Build-Depends of packaging/debian/control, Debian's checks and a fresh root to install
+# in. `debian_source_unavailable` says where the release can't build it.
+PACKAGES_debsrc=(
+  debhelper dpkg-dev pkgconf libsfml-dev libgtk-3-dev libx11-dev libjpeg-dev libspng-dev
+  libstb-dev libqoi-dev libgtest-dev zlib1g-dev xvfb xauth libgl1-mesa-dri
+  lintian blhc devscripts mmdebstrap
+)
+debian_source_unavailable() {
+  is_debian_like || { printf 'not a Debian system\n'; return 0; }
+  if ! lists_read; then
+    [ "$(id -u)" = 0 ] || { printf 'only root can read the package lists here\n'; return 0; }
+    apt-get update -qq >&2
+  fi
+  local version
+  version=$(candidate_version libsfml-dev)
+  if [ -n "$version" ] && [ "$version" != "(none)" ] && dpkg --compare-versions "$version" ge 3.1; then
+    return 1
+  fi
+  printf '%s has no SFML 3.1 (libsfml-dev %s)\n' \
+    "$(. "$OS_RELEASE" && printf '%s' "${PRETTY_NAME:-this release}")" "${version:-(none)}"
+}
 # The arm64 build: qemu to play it (installed first: the arm64 libraries' own set-up runs arm64
 # programs, GTK's and GDK-Pixbuf's module caches), then the cross compiler and the development
 # packages of the play and test groups for arm64, which Debian installs beside the build
