@@ -132,6 +132,8 @@ in_root() {
     in_root "$root" "$@"
 }
 in_root useradd --create-home player
+# mmdebstrap leaves the root without package lists.
+in_root apt-get update -qq >&2
 in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   "$1" >/dev/null' sh "/srv/package/${deb##*/}" || fail "the package does not install"
 if ! in_root autopkgtest --user=player "/srv/package/${deb##*/}" \
