@@ -20,7 +20,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/setup.sh"
 
-if why=$(debian_source_unavailable); then
+if why=$(distribution_unavailable); then
   say "Skipping the Debian source package: $why."
   exit 0
 fi

@@ -1,0 +1,272 @@
+# SPDX-FileCopyrightText: 2026 The Punching Game developers
+#
+# SPDX-License-Identifier: MIT
+
+"""Real window managers on a test's own Xvfb, Openbox, xfwm4, Mutter, KWin, i3 and dwm, each
+with its default settings and no session, and where a managed window's frame lies."""
+
+import glob
+import os
+import shutil
+import subprocess
+
+import Xlib.error
+from Xlib import X, Xatom
+
+from harness.waiting import TIMEOUT, poll
+
+def stop_process(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class WindowManager:
+    """A window manager on the test's own Xvfb, with its default settings and no session."""
+
+    name = None
+    command = None
+    # The programs it runs, each with the Debian package that has it. wmctrl is every window
+    # manager's cases' own: they ask the window manager through it as other programs do.
+    programs = (("wmctrl", "wmctrl"),)
+
+    def __init__(self, xvfb, home, env=None):
+        self.xvfb = xvfb
+        # A runtime folder of its own, where some keep their sockets; and not the session of
+        # whoever runs the tests.
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        inherited = {k: v for k, v in os.environ.items() if k != "SESSION_MANAGER"}
+        self.env = dict(inherited, DISPLAY=xvfb.name, HOME=home, XDG_RUNTIME_DIR=runtime,
+                        **(env or {}))
+        self.process = subprocess.Popen(self.command, env=self.env, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # A program started earlier would not know which protocols the window manager supports.
+        poll(lambda: self.process.poll() is None and self.supported(),
+             what=f"{self.name} to start")
+
+    @classmethod
+    def unusable(cls):
+        """Why the window manager can't be tried on this machine, or None where it can."""
+        missing = [f"{program} (Debian's {package})" for program, package in cls.programs
+                   if shutil.which(program) is None]
+        if missing:
+            return f"not installed: {', '.join(missing)}"
+        return None
+
+    def supported(self):
+        return self.xvfb.x.screen().root.get_full_property(self.atom("_NET_SUPPORTED"),
+                                                           Xatom.ATOM)
+
+    def atom(self, name):
+        return self.xvfb.x.intern_atom(name)
+
+    def clients(self, stacking=False):
+        """The managed windows' IDs; with `stacking`, from bottom to top."""
+        name = "_NET_CLIENT_LIST_STACKING" if stacking else "_NET_CLIENT_LIST"
+        value = self.xvfb.x.screen().root.get_full_property(self.atom(name), Xatom.WINDOW)
+        return list(value.value) if value else []
+
+    def property(self, window_id, name, kind=X.AnyPropertyType):
+        """A window's property; None where it has none, or the window is gone."""
+        window = self.xvfb.x.create_resource_object("window", window_id)
+        try:
+            value = window.get_full_property(self.atom(name), kind)
+        except Xlib.error.BadWindow:
+            return None
+        return value.value if value else None
+
+    def wmctrl(self, *args):
+        subprocess.run(["wmctrl", *map(str, args)], check=True, timeout=TIMEOUT,
+                       env=self.env, stdout=subprocess.DEVNULL)
+
+    def stop(self):
+        stop_process(self.process)
+
+
+class Openbox(WindowManager):
+    """Light and without a compositor: a window it uncovers shows what its program paints
+    again. It marks a window that does not answer a ping after a close request in its title
+    (" - [Not Responding]") and offers to end its process in a prompt."""
+
+    name = "Openbox"
+    command = ["openbox", "--sm-disable"]
+    programs = (("openbox", "openbox"), *WindowManager.programs)
+
+
+class SessionWindowManager(WindowManager):
+    """A window manager that reads its settings over a session bus, here one of the test's own,
+    with whatever serves them started beside it (`start_services`)."""
+
+    # Set for the window manager, over the bus's address.
+    settings = {}
+    programs = (("dbus-daemon", "dbus-daemon"), *WindowManager.programs)
+
+    def __init__(self, xvfb, home):
+        self.helpers = []
+        try:
+            bus = self.start_helper(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                    home, stdout=subprocess.PIPE)
+            with bus.stdout:
+                address = bus.stdout.readline().decode().strip()
+            # Services are started here rather than by the bus, which would leave them to no
+            # parent when it goes; and without the accessibility bridge, which would start a bus
+            # of its own.
+            env = {"DBUS_SESSION_BUS_ADDRESS": address, "NO_AT_BRIDGE": "1", **self.settings}
+            self.start_services(home, env)
+            super().__init__(xvfb, home, env)
+        except BaseException:
+            self.stop()
+            raise
+
+    def start_services(self, home, env):
+        """Starts what serves the window manager's settings on the bus `env` names."""
+
+    def start_helper(self, command, home, env=None, stdout=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=dict(os.environ, HOME=home, **(env or {})),
+                                   stdin=subprocess.DEVNULL, stdout=stdout,
+                                   stderr=subprocess.DEVNULL)
+        self.helpers.append(process)
+        return process
+
+    def stop(self):
+        if getattr(self, "process", None) is not None:
+            super().stop()
+        for process in reversed(self.helpers):
+            stop_process(process)
+
+
+class Xfwm4(SessionWindowManager):
+    """Xfce's, with its compositor. It reads its settings from xfconf's daemon. A window that
+    does not answer a ping after a close request gets a prompt offering to end it ("This window
+    might be busy and is not responding")."""
+
+    name = "xfwm4"
+    command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+    programs = (("xfwm4", "xfwm4"), ("dbus-send", "dbus-bin"),
+                *SessionWindowManager.programs)
+
+    def start_services(self, home, env):
+        self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
+        poll(lambda: self.xfconf_ready(env), what="xfconf's daemon to start")
+
+    @staticmethod
+    def xfconf_ready(env):
+        answer = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus", "/",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.xfce.Xfconf"],
+            env=dict(os.environ, **env), capture_output=True, timeout=TIMEOUT)
+        return b"boolean true" in answer.stdout
+
+
+class Mutter(SessionWindowManager):
+    """GNOME's, as an X11 window and compositing manager, drawing through Mesa's software GL.
+    Its settings come from their defaults, held in memory. A window that does not answer a ping
+    after a close request gets a prompt (zenity's) offering to end it: "“Punching Game” is not
+    responding"."""
+
+    name = "Mutter"
+    command = ["mutter", "--x11", "--replace"]
+    settings = {"GSETTINGS_BACKEND": "memory"}
+    programs = (("mutter", "mutter"), *SessionWindowManager.programs)
+
+    @classmethod
+    def unusable(cls):
+        missing = super().unusable()
+        if missing:
+            return missing
+        # Mutter 50 dropped its X11 mode: GNOME runs X11 programs under Xwayland in its Wayland
+        # session only, with no X server of the test's own to hand the players' input to.
+        options = subprocess.run(["mutter", "--help"], capture_output=True, text=True,
+                                 timeout=TIMEOUT).stdout
+        if "--x11" not in options:
+            version = subprocess.run(["mutter", "--version"], capture_output=True, text=True,
+                                     timeout=TIMEOUT).stdout.strip()
+            return f"{version or 'this Mutter'} has no X11 mode (mutter --x11)"
+        return None
+
+
+class KWin(SessionWindowManager):
+    """KDE Plasma's, as an X11 window manager, without its compositor. Its settings come from
+    their defaults: the test's home has no configuration of its own."""
+
+    name = "KWin"
+    command = ["kwin_x11", "--replace"]
+    settings = {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}
+    programs = (("kwin_x11", "kwin-x11"), *SessionWindowManager.programs)
+
+
+class I3(WindowManager):
+    """The tiling window manager, with a configuration of the test's own: no bar, and every
+    window floating at its own size, so that the game's 1000 x 700 window keeps its layout's
+    pixels. It marks no window that does not answer, and asks nothing."""
+
+    name = "i3"
+    programs = (("i3", "i3-wm"), *WindowManager.programs)
+    CONFIG = "# i3 config file (v4)\nfont pango:monospace 8\nfor_window [all] floating enable\n"
+
+    def __init__(self, xvfb, home):
+        config = os.path.join(home, "i3-config")
+        with open(config, "w") as f:
+            f.write(self.CONFIG)
+        self.command = ["i3", "-c", config]
+        super().__init__(xvfb, home)
+
+
+class Dwm(WindowManager):
+    """The dynamic window manager, as Debian builds it (Alt its modifier key), in its floating
+    layout, so that the game's window keeps its own size. Its focus follows the pointer and
+    clicks; it takes no requests from other programs to close, move or resize a window, and it
+    answers one to activate a window by marking that window urgent."""
+
+    name = "dwm"
+    command = ["dwm"]
+    programs = (("dwm", "dwm"), *WindowManager.programs)
+    # Where its bar shows the layout's symbol, from "[]=" (tiled) to "><>" (floating).
+    LAYOUT_SYMBOL = (0, 0, 400, 16)
+
+    def __init__(self, xvfb, home):
+        super().__init__(xvfb, home)
+        root = xvfb.x.screen().root
+        symbol = lambda: root.get_image(*self.LAYOUT_SYMBOL, X.ZPixmap, 0xFFFFFFFF).data
+        tiled = poll(lambda: len(set(symbol())) > 1 and symbol(), what="dwm's bar")
+        subprocess.run(["xdotool", "key", "alt+f"], check=True, timeout=TIMEOUT, env=self.env)
+        poll(lambda: symbol() != tiled, what="dwm's floating layout")
+
+
+def frame_rect(game, window_id):
+    """A managed window's rectangle on the screen, its frame included: (left, top, right,
+    bottom). The frame is the one the window manager names (_NET_FRAME_EXTENTS), else the window
+    it has put the window into, which is all that i3 shows."""
+    x = game.xvfb.x
+    root = x.screen().root
+    window = x.create_resource_object("window", window_id)
+    extents = window.get_full_property(x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+    if extents is None:
+        while window.query_tree().parent.id != root.id:
+            window = window.query_tree().parent
+    geometry = window.get_geometry()
+    origin = window.translate_coords(root, 0, 0)
+    left, top = -origin.x, -origin.y
+    frame_left, frame_right, frame_top, frame_bottom = extents.value if extents else (0,) * 4
+    return (left - frame_left, top - frame_top, left + geometry.width + frame_right,
+            top + geometry.height + frame_bottom)
+
+
+def settled_frame(game):
+    """The game's screen once two reads in a row agree: under a compositor one read can catch a
+    frame half shown."""
+    last = []
+
+    def settled():
+        frame = game.pixels()
+        if last and last[0].data == frame.data:
+            return frame
+        last[:] = [frame]
+        return None
+
+    return poll(settled, what="the screen to settle")
