@@ -104,9 +104,10 @@ as_builder hardening-check "${toolchain[@]}" "$programs/punching-game" >&2 ||
 as_builder hardening-check "${toolchain[@]}" --nofortify "$programs/punching-game-file-dialog" >&2 ||
   fail "hardening-check: the file dialog"
 
-# A fresh root of the machine's release, from the machine's own sources and apt settings.
+# A fresh root of the machine's release, from the machine's own sources and apt settings. The
+# package is installed and its autopkgtest run there by mmdebstrap's hooks, in the root that it
+# has set up (/proc, /dev, /sys, the network's name service) and takes down again.
 say "Installing the package in a fresh root and running its autopkgtest there"
-root=$work/root
 aptopts=()
 while IFS= read -r option; do
   aptopts+=("--aptopt=$option")
@@ -115,30 +116,18 @@ sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
   [ -f "$file" ] && sources+=("$file")
 done
-mmdebstrap --quiet --variant=apt --mode=root "${aptopts[@]}" --include=autopkgtest,passwd \
-  "$(release_codename)" "$root" "${sources[@]}" >&2
-cp -- /etc/resolv.conf "$root/etc/resolv.conf"
-mkdir "$root/srv/package"
-cp -- "$deb" "$out"/*.dsc "$out"/*.orig.tar.* "$out"/*.debian.tar.* "$root/srv/package/"
-in_root() {
-  unshare --mount bash -c '
-    root=$1; shift
-    mount --make-rprivate /
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev"
-    mount --rbind /sys "$root/sys"
-    mount -t tmpfs tmpfs "$root/tmp"
-    exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8 "$@"' \
-    in_root "$root" "$@"
-}
-in_root useradd --create-home player
-# mmdebstrap leaves the root without package lists.
-in_root apt-get update -qq >&2
-in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-  "$1" >/dev/null' sh "/srv/package/${deb##*/}" || fail "the package does not install"
-if ! in_root autopkgtest --user=player "/srv/package/${deb##*/}" \
-  "/srv/package/punching-game_$version.dsc" -- null >&2; then
-  fail "the autopkgtest"
+in_root='chroot "$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LC_ALL=C.UTF-8'
+package=/srv/package
+if ! mmdebstrap --quiet --variant=apt --mode=root "${aptopts[@]}" --include=autopkgtest,passwd \
+  --customize-hook="mkdir \"\$1$package\"" \
+  --customize-hook="copy-in $deb $out/punching-game_$version.dsc $out/punching-game_${version%-*}.orig.tar.gz $out/punching-game_$version.debian.tar.xz $package" \
+  --customize-hook="$in_root useradd --create-home player" \
+  --customize-hook="$in_root sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    --no-install-recommends $package/${deb##*/} >/dev/null'" \
+  --customize-hook="$in_root autopkgtest --user=player $package/${deb##*/} \
+    $package/punching-game_$version.dsc -- null" \
+  "$(release_codename)" "$work/root" "${sources[@]}" >&2; then
+  fail "installing the package in a fresh root, or its autopkgtest there (see above)"
 fi
 
 exit "$status"
