@@ -38,10 +38,8 @@ builder=nobody
 git clone -q --no-hardlinks "$CHECKOUT" "$work/source"
 mkdir "$work/home"
 chown -R "$builder:" "$work/source" "$work/home"
-as_builder() {
-  setpriv --reuid="$builder" --regid="$(id -g "$builder")" --clear-groups \
-    env -i HOME="$work/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "$@"
-}
+as_builder=(setpriv --reuid="$builder" --regid="$(id -g "$builder")" --clear-groups
+  env -i HOME="$work/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8)
 
 status=0
 fail() { say "FAIL: $*"; status=1; }
@@ -51,8 +49,7 @@ for run in one two; do
   chown "$builder:" "$work/$run"
   say "Building the source package and the binary package ($run), offline, as $builder"
   start=$SECONDS
-  if ! unshare --net setpriv --reuid="$builder" --regid="$(id -g "$builder")" --clear-groups \
-    env -i HOME="$work/home" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+  if ! unshare --net "${as_builder[@]}" \
     bash "$work/source/scripts/source-package.sh" --into "$work/$run/out" -- -j6 >/dev/null; then
     tail -n 40 "$work/$run/out/build.log" >&2
     fail "dpkg-buildpackage ($run)"
@@ -80,28 +77,28 @@ else
 fi
 
 say "lintian --pedantic --info:"
-if ! lint=$(as_builder lintian --pedantic --info --fail-on error,warning,info,pedantic \
+if ! lint=$("${as_builder[@]}" lintian --pedantic --info --fail-on error,warning,info,pedantic \
   "$changes" 2>&1) || [ -n "$lint" ]; then
   printf '%s\n' "$lint" >&2
   fail "lintian has something to say"
 fi
 
 say "blhc:"
-as_builder blhc "$out/build.log" >&2 || fail "blhc found a build line without Debian's flags"
+"${as_builder[@]}" blhc "$out/build.log" >&2 || fail "blhc found a build line without Debian's flags"
 
 say "hardening-check:"
-as_builder dpkg-deb -x "$deb" "$work/home/installed"
+"${as_builder[@]}" dpkg-deb -x "$deb" "$work/home/installed"
 programs=$work/home/installed/usr/lib/games/punching-game
 # Debian's toolchain for amd64 marks no program for control-flow protection (glibc's start files
 # carry no IBT note, so the linker drops it; /usr/bin/ls has none either), and branch
 # protection is arm64's.
 toolchain=(--nocfprotection --nobranchprotection)
-as_builder hardening-check "${toolchain[@]}" "$programs/punching-game" >&2 ||
+"${as_builder[@]}" hardening-check "${toolchain[@]}" "$programs/punching-game" >&2 ||
   fail "hardening-check: the game"
 # The file dialog's only calls that fortify could check, memcpy and memmove, copy sizes known
 # only when it runs, which no level of _FORTIFY_SOURCE checks; blhc found the flag on every
 # line that compiled it.
-as_builder hardening-check "${toolchain[@]}" --nofortify "$programs/punching-game-file-dialog" >&2 ||
+"${as_builder[@]}" hardening-check "${toolchain[@]}" --nofortify "$programs/punching-game-file-dialog" >&2 ||
   fail "hardening-check: the file dialog"
 
 # A fresh root of the machine's release, from the machine's own sources and apt settings. The
