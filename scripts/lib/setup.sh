@@ -35,7 +35,7 @@ PACKAGES_play=(
 PACKAGES_test=(
   libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl
   xfwm4 mutter i3-wm dwm kwin-x11 dbus-daemon dbus-bin
-  python3 python3-xlib python3-pil reuse
+  python3 python3-xlib python3-pil reuse clang-format
 )
 PACKAGES_distribution=(
   g++ make cmake pkgconf libsfml-dev libjpeg-dev libspng-dev zlib1g-dev libstb-dev libqoi-dev
@@ -45,7 +45,7 @@ PACKAGES_distribution=(
 PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
 PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
-PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
+PACKAGES_package=(dpkg-dev fakeroot file lintian devscripts zip unzip nsis)
 # The Debian source package's test (tests/packages/debian-source.sh), where the distribution
 # preset can be built: debhelper and Debian's checks (the Build-Depends of
 # packaging/debian/control are the distribution group's), and mmdebstrap for a fresh root to
