@@ -11,7 +11,7 @@
 # On first use it installs what building and testing need (as root on Debian or Ubuntu). On a
 # release without Wine it says so, and the suites that play under Wine do not run; so for the
 # arm64 build where the machine can't have it. Where the release has SFML 3.1 it also builds and
-# tests the distribution preset, on the system's libraries.
+# tests the distribution preset, on the system's libraries, and the Debian source package.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 groups=(play test package windows)
@@ -28,9 +28,9 @@ else
   presets+=(arm64-release)
 fi
 if no_distribution=$(distribution_unavailable); then
-  say "Skipping the distribution preset (the system's SFML and libraries): $no_distribution."
+  say "Skipping the distribution preset (the system's SFML and libraries) and the Debian source package: $no_distribution."
 else
-  groups+=(distribution)
+  groups+=(distribution debsrc)
   presets+=(distribution)
 fi
 ensure_tools "${groups[@]}"
@@ -58,5 +58,6 @@ if [[ " ${presets[*]} " == *" arm64-release "* ]]; then
 fi
 if [[ " ${presets[*]} " == *" distribution "* ]]; then
   ctest --preset distribution --parallel "$jobs" || status=1
+  bash tests/packages/debian-source.sh || status=1
 fi
 exit "$status"
