@@ -11,10 +11,11 @@
 # Groups: play (build and run the game), test (the test suites and benchmarks), windows (the
 # Windows cross build, and icoutils to read the executable's resources), wine (Wine, to play
 # the Windows build), package (the Debian package tools, and NSIS for the Windows installer),
-# fuzz (clang and libFuzzer, for tests/fuzz), arm64 (the arm64 cross build: qemu registered with
+# fuzz (clang and libFuzzer, for tests/fuzz), distribution (the distribution preset: the
+# system's SFML 3.1, stb_image and QOI headers and the tools of its tests), arm64 (the arm64 cross build: qemu registered with
 # the kernel, Debian's arm64 architecture, the cross compiler and the play and test groups'
-# development packages for arm64). `arm64_unavailable` and `wine_unavailable` say where the
-# machine can't have those.
+# development packages for arm64). `arm64_unavailable`, `wine_unavailable` and
+# `distribution_unavailable` say where the machine can't have those.
 # Being sourced, it sets no shell options: the commands that source it set their own.
 CHECKOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 MIN_CMAKE=3.29
@@ -34,12 +35,22 @@ PACKAGES_play=(
 PACKAGES_test=(
   libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl
   xfwm4 mutter i3-wm dwm kwin-x11 dbus-daemon dbus-bin xdg-desktop-portal xdg-desktop-portal-kde
-  python3 python3-xlib python3-pil reuse
+  python3 python3-xlib python3-pil reuse clang-format
+)
+PACKAGES_distribution=(
+  g++ make cmake pkgconf libsfml-dev libjpeg-dev libspng-dev zlib1g-dev libstb-dev libqoi-dev
+  libgtk-3-dev libx11-dev libgtest-dev xvfb xauth libgl1-mesa-dri xdotool
+  python3 python3-xlib python3-pil
 )
 PACKAGES_windows=(g++-mingw-w64-x86-64-posix icoutils)
 PACKAGES_wine=(wine64 wine)
 PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
-PACKAGES_package=(dpkg-dev fakeroot file lintian zip unzip nsis)
+PACKAGES_package=(dpkg-dev fakeroot file lintian devscripts zip unzip nsis)
+# The Debian source package's test (tests/packages/debian-source.sh), where the distribution
+# preset can be built: debhelper and Debian's checks (the Build-Depends of
+# packaging/debian/control are the distribution group's), and mmdebstrap for a fresh root to
+# install it in.
+PACKAGES_debsrc=(debhelper dpkg-dev lintian blhc devscripts mmdebstrap)
 # The arm64 build: qemu to play it (installed first: the arm64 libraries' own set-up runs arm64
 # programs, GTK's and GDK-Pixbuf's module caches), then the cross compiler and the development
 # packages of the play and test groups for arm64, which Debian installs beside the build
@@ -183,6 +194,28 @@ wine_unavailable() {
   [ -z "$version" ] || [ "$version" = "(none)" ] || return 1
   printf '%s has no Wine package (no installation candidate for wine64)\n' \
     "$(. "$OS_RELEASE" && printf '%s' "${PRETTY_NAME:-this release}")"
+}
+
+# The distribution preset needs the release's own SFML 3.1 (Debian testing has it, Debian 13 has
+# 2.6). Where the release has none it prints one line that says so and succeeds; wherever it
+# has, it fails.
+distribution_unavailable() {
+  if ! is_debian_like; then
+    printf 'not a Debian system, whose packages the distribution preset is set up with\n'
+    return 0
+  fi
+  if ! lists_read; then
+    [ "$(id -u)" = 0 ] || return 1
+    apt-get update -qq >&2
+  fi
+  local version
+  version=$(candidate_version libsfml-dev)
+  version=${version#*:}
+  if [ -n "$version" ] && [ "$version" != "(none)" ] && version_at_least "$version" 3.1; then
+    return 1
+  fi
+  printf '%s has no SFML 3.1 (libsfml-dev %s)\n' \
+    "$(. "$OS_RELEASE" && printf '%s' "${PRETTY_NAME:-this release}")" "${version:-(none)}"
 }
 
 # The arm64 build needs Debian's multiarch on an amd64 machine, and a kernel that can hand arm64
