@@ -34,7 +34,7 @@ PACKAGES_play=(
 )
 PACKAGES_test=(
   libgtest-dev libbenchmark-dev zlib1g-dev xvfb xauth libgl1-mesa-dri xdotool openbox wmctrl
-  xfwm4 mutter i3-wm dwm kwin-x11 dbus-daemon dbus-bin
+  xfwm4 mutter i3-wm dwm kwin-x11 dbus-daemon dbus-bin xdg-desktop-portal xdg-desktop-portal-kde
   python3 python3-xlib python3-pil reuse clang-format
 )
 PACKAGES_distribution=(
