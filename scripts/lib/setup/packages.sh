@@ -34,10 +34,11 @@ PACKAGES_fuzz=(clang-14 libclang-rt-14-dev libfuzzer-14-dev)
 PACKAGES_package=(dpkg-dev fakeroot file lintian devscripts zip unzip nsis)
 
 # The Debian source package's test (tests/packages/debian-source.sh), where the distribution
-# preset can be built: debhelper and Debian's checks (the Build-Depends of
+# preset can be built: build-essential, which dpkg-buildpackage asks for in every build,
+# debhelper and Debian's checks (the Build-Depends of
 # packaging/debian/control are the distribution group's), and mmdebstrap for a fresh root to
 # install it in.
-PACKAGES_debsrc=(debhelper dpkg-dev lintian blhc devscripts mmdebstrap)
+PACKAGES_debsrc=(build-essential debhelper dpkg-dev lintian blhc devscripts mmdebstrap)
 
 # The arm64 build: qemu to play it (installed first: the arm64 libraries' own set-up runs arm64
 # programs, GTK's and GDK-Pixbuf's module caches), then the cross compiler and the development
