@@ -36,6 +36,9 @@ from harness.waiting import poll
 from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, PlaceWatch, Xfwm4,
                                      frame_rect, settled_frame)
 
+# ctest runs each window manager's cases as a test of its own (tests/CMakeLists.txt).
+ONE_TEST_PER_CLASS = True
+
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0
 # How many times each button opens the dialog where every opening is to land in the same place.
