@@ -477,14 +477,16 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     // Centred on the game, frame on frame, and shown there at once: not every window manager
     // places a dialog over the window it belongs to by itself, and one that does may show it
     // first where it was made. Its size is the one GTK is about to give it, and its frame the
-    // one the window manager says it will put around it; where it says nothing, the game's.
+    // one the window manager says it will put around it, else the game's.
     const auto gameFrame = frameExtents(x, gameWindow).value_or(NoFrame);
     const auto [left, right, top, bottom] = gameFrame;
     placement.x = x;
     placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
     placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
-    const auto [ownLeft, ownRight, ownTop, ownBottom] =
-        frameExtentsBeforeShowing(x, ownWindow).value_or(gameFrame);
+    // A window manager that can't tell a frame before it has made it may say there is none
+    // (Mutter 48, whose frames a program of its own draws): the game's is likelier then.
+    const auto asked = frameExtentsBeforeShowing(x, ownWindow).value_or(NoFrame);
+    const auto [ownLeft, ownRight, ownTop, ownBottom] = asked != NoFrame ? asked : gameFrame;
     settleDefaultSize(dialog);
     int width = 0;
     int height = 0;
