@@ -22,7 +22,9 @@
 #include <fcntl.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <limits>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -35,6 +37,43 @@ constexpr int DialogShareOfGame = 90;
 constexpr const char* DialogTitle = "Open";
 
 constexpr std::array<long, 4> NoFrame{};
+
+// The window that the window manager has put `window` into, at the top of the screen's tree;
+// `window` itself where it has put it into none.
+Window frameWindow(Display* x, Window window) {
+    Window root = None;
+    Window parent = None;
+    Window frame = window;
+    Window* children = nullptr;
+    unsigned childCount = 0;
+    while (XQueryTree(x, frame, &root, &parent, &children, &childCount) != 0) {
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        frame = parent;
+    }
+    return frame;
+}
+
+// Whether the window that the window manager has put `window` into holds all of it: not while
+// it has yet to get its size, as it takes the window on (KWin's, of 1 x 1 pixels at the screen's
+// corner, or Mutter's, of the window's size before its borders), when where the window is says
+// nothing of where it shows.
+bool frameHolds(Display* x, Window window) {
+    const Window frame = frameWindow(x, window);
+    if (frame == window)
+        return true;
+    XWindowAttributes inner{};
+    XWindowAttributes outer{};
+    int left = 0;
+    int top = 0;
+    Window child = None;
+    return XGetWindowAttributes(x, window, &inner) != 0 &&
+           XGetWindowAttributes(x, frame, &outer) != 0 &&
+           XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child) && left >= 0 &&
+           top >= 0 && left + inner.width <= outer.width && top + inner.height <= outer.height;
+}
 
 // The frame that the window manager has put around a window, on each side: left, right, top,
 // bottom. As the window manager says, else as the window that it has put the window into shows,
@@ -62,18 +101,7 @@ std::optional<std::array<long, 4>> frameExtents(Display* x, Window window) {
                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
         return std::nullopt;
 
-    Window root = None;
-    Window parent = None;
-    Window frame = window;
-    Window* children = nullptr;
-    unsigned childCount = 0;
-    while (XQueryTree(x, frame, &root, &parent, &children, &childCount) != 0) {
-        if (children != nullptr)
-            XFree(children);
-        if (parent == root || parent == None)
-            break;
-        frame = parent;
-    }
+    const Window frame = frameWindow(x, window);
     XWindowAttributes inner{};
     XWindowAttributes outer{};
     int left = 0;
@@ -85,6 +113,84 @@ std::optional<std::array<long, 4>> frameExtents(Display* x, Window window) {
         return extents;
     return std::array<long, 4>{left, outer.width - inner.width - left, top,
                                outer.height - inner.height - top};
+}
+
+// How long the dialog waits, before it shows, for the window manager to say what frame it will
+// put around it: an idle one answers at once, a busy one a moment later.
+constexpr gint64 FrameExtentsWaitMicroseconds = 500 * G_TIME_SPAN_MILLISECOND;
+
+struct PropertyChange {
+    Window window = None;
+    Atom property = None;
+};
+
+Bool isPropertyChange(Display*, XEvent* event, XPointer data) {
+    const auto& change = *reinterpret_cast<const PropertyChange*>(data);
+    return event->type == PropertyNotify && event->xproperty.window == change.window &&
+                   event->xproperty.atom == change.property
+               ? True
+               : False;
+}
+
+// The frame that the window manager is going to put around `window`, which has yet to show: asked
+// of it beforehand where it takes the question (EWMH's _NET_REQUEST_FRAME_EXTENTS), which it
+// answers on the window's _NET_FRAME_EXTENTS. Nothing where it does not answer in time.
+std::optional<std::array<long, 4>> frameExtentsBeforeShowing(Display* x, Window window) {
+    if (!gdk_x11_screen_supports_net_wm_hint(
+            gdk_screen_get_default(), gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
+        return std::nullopt;
+    PropertyChange answer{window, XInternAtom(x, "_NET_FRAME_EXTENTS", False)};
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(x);
+    const gint64 deadline = g_get_monotonic_time() + FrameExtentsWaitMicroseconds;
+    XEvent event{};
+    // Only the answer is taken from the events that GTK has yet to read.
+    while (XCheckIfEvent(x, &event, isPropertyChange, reinterpret_cast<XPointer>(&answer)) ==
+           False) {
+        const gint64 remaining = deadline - g_get_monotonic_time();
+        if (remaining <= 0)
+            return std::nullopt;
+        pollfd connection{ConnectionNumber(x), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>((remaining + 999) / 1000));
+    }
+    return frameExtents(x, window);
+}
+
+// Gives `window` the icon of `from` (_NET_WM_ICON, every size of it), as the game drew it.
+void copyIcon(Display* x, Window from, Window window) {
+    const Atom icon = XInternAtom(x, "_NET_WM_ICON", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(x, from, icon, 0, std::numeric_limits<long>::max() / 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &value) == Success &&
+        type == XA_CARDINAL && format == 32 && count > 0)
+        XChangeProperty(x, window, icon, XA_CARDINAL, 32, PropModeReplace, value,
+                        static_cast<int>(count));
+    if (value != nullptr)
+        XFree(value);
+}
+
+// GTK's file chooser gives its dialog a default size of its own, which it works out as it maps:
+// asked to work it out now (its signal "default-size-changed"), it gives the dialog the size it
+// is going to show at.
+void settleDefaultSize(GtkWidget* widget) {
+    if (GTK_IS_FILE_CHOOSER_WIDGET(widget)) {
+        if (g_signal_lookup("default-size-changed", G_OBJECT_TYPE(widget)) != 0)
+            g_signal_emit_by_name(widget, "default-size-changed");
+    } else if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_foreach(
+            GTK_CONTAINER(widget), [](GtkWidget* child, gpointer) { settleDefaultSize(child); },
+            nullptr);
+    }
 }
 
 // Where the dialog goes: its frame's centre on the game frame's. `cornerX` and `cornerY` are
@@ -152,6 +258,8 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
     if (!placement.shown || placement.over || placement.moves >= MostPlacementMoves)
         return FALSE;
     const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
+    if (!frameHolds(placement.x, own))
+        return FALSE;
     XWindowAttributes attributes{};
     int left = 0;
     int top = 0;
@@ -337,33 +445,54 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     GdkGeometry limits{};
     limits.max_width = widest / placement.scale;
     limits.max_height = highest / placement.scale;
-    gtk_window_set_geometry_hints(GTK_WINDOW(dialog), nullptr, &limits, GDK_HINT_MAX_SIZE);
-    // Centred on the game, frame on frame: not every window manager places a dialog over the
-    // window it belongs to by itself. A window manager puts the corner of a window's frame where
-    // the window's own corner is asked for; the dialog's frame and size, which it can't know
-    // before it is shown, are taken to be the game's and the largest it may have: so its corner
-    // goes to the game frame's, moved by half the difference in size. Once shown, where that
-    // guess was wrong, it moves to where it belongs.
-    const auto [left, right, top, bottom] = frameExtents(x, gameWindow).value_or(NoFrame);
-    placement.x = x;
-    placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
-    placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
-    placement.cornerX = static_cast<int>(gameLeft - left + (gameWidth - widest) / 2);
-    placement.cornerY = static_cast<int>(gameTop - top + (gameHeight - highest) / 2);
-    moveDialog(dialog, placement);
-    g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
-    g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
+    // Its place asked for as one that the player chose (USPosition), which window managers keep
+    // rather than place the dialog themselves, as they may do for one a program asks for.
+    gtk_window_set_geometry_hints(
+        GTK_WINDOW(dialog), nullptr, &limits,
+        static_cast<GdkWindowHints>(GDK_HINT_MAX_SIZE | GDK_HINT_USER_POS));
+    // The position asked for is where the frame's corner goes (ICCCM's north-west gravity).
+    gtk_window_set_gravity(GTK_WINDOW(dialog), GDK_GRAVITY_NORTH_WEST);
 
     gtk_widget_realize(dialog);
     GdkWindow* own = gtk_widget_get_window(dialog);
+    const Window ownWindow = GDK_WINDOW_XID(own);
     gdk_window_set_transient_for(own, game);
-    // The game's application name and class, which docks and task bars group windows by.
+    // The game's application name and class, which docks and task bars group windows by, and
+    // its icon.
     XClassHint gameClass{};
     if (XGetClassHint(x, gameWindow, &gameClass) != 0) {
-        XSetClassHint(x, GDK_WINDOW_XID(own), &gameClass);
+        XSetClassHint(x, ownWindow, &gameClass);
         XFree(gameClass.res_name);
         XFree(gameClass.res_class);
     }
+    copyIcon(x, gameWindow, ownWindow);
+
+    // Centred on the game, frame on frame, and shown there at once: not every window manager
+    // places a dialog over the window it belongs to by itself, and one that does may show it
+    // first where it was made. Its size is the one GTK is about to give it, and its frame the
+    // one the window manager says it will put around it, else the game's.
+    const auto gameFrame = frameExtents(x, gameWindow).value_or(NoFrame);
+    const auto [left, right, top, bottom] = gameFrame;
+    placement.x = x;
+    placement.centreX = static_cast<int>(gameLeft + (gameWidth + right - left) / 2);
+    placement.centreY = static_cast<int>(gameTop + (gameHeight + bottom - top) / 2);
+    // A window manager that can't tell a frame before it has made it may say there is none
+    // (Mutter 48, whose frames a program of its own draws): the game's is likelier then.
+    const auto asked = frameExtentsBeforeShowing(x, ownWindow).value_or(NoFrame);
+    const auto [ownLeft, ownRight, ownTop, ownBottom] = asked != NoFrame ? asked : gameFrame;
+    settleDefaultSize(dialog);
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(GTK_WINDOW(dialog), &width, &height);
+    placement.cornerX =
+        static_cast<int>(placement.centreX - (width * placement.scale + ownLeft + ownRight) / 2);
+    placement.cornerY =
+        static_cast<int>(placement.centreY - (height * placement.scale + ownTop + ownBottom) / 2);
+    moveDialog(dialog, placement);
+    // Where a window manager places it elsewhere all the same, it moves to where it belongs.
+    g_signal_connect(dialog, "map-event", G_CALLBACK(keepCentred), &placement);
+    g_signal_connect(dialog, "configure-event", G_CALLBACK(keepCentred), &placement);
+
     // X's own focus events, which the filter sees: GDK would select those of the input
     // extension instead.
     XWindowAttributes selected{};

@@ -34,8 +34,11 @@ from harness.paths import SOURCE
 from harness.pictures import TEAL, coloured, make_picture
 from harness.processes import child_of
 from harness.waiting import poll
-from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, Xfwm4, frame_rect,
-                                     settled_frame)
+from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, PlaceWatch, Xfwm4,
+                                     frame_rect, settled_frame)
+
+# ctest runs each window manager's cases as a test of its own (tests/CMakeLists.txt).
+ONE_TEST_PER_CLASS = True
 
 # A close request ends the game within this many seconds, on every screen.
 CLOSE_TIME = 2.0
@@ -44,10 +47,18 @@ OPENINGS = 10
 # How many times the dialog's program is killed where the game is to get the keyboard back each
 # time.
 KILLS = 5
+# How long from its first showing on the dialog is to stay where it showed, in seconds: as long
+# as a window manager takes to place it, or the dialog takes to correct a place.
+FIRST_SECOND = 1.0
+# Desktops the dialog is tried on: plain; scaled by GTK, as GNOME at 200 % sets it, where it
+# won't fit over the game at that scale; and with fonts that keep their size too, where it does,
+# and is smaller than at the plain desktop. The game's window keeps its pixels.
+DESKTOPS = ({"GDK_SCALE": "1"}, {"GDK_SCALE": "2"}, {"GDK_SCALE": "2", "GDK_DPI_SCALE": "0.5"})
 
 
 class IdentityCases:
-    """For a GameTestCase: the game window's icon, and the process and machine it names."""
+    """For a GameTestCase: the game window's icon, which its dialog carries too, and the process
+    and machine it names."""
 
     def test_the_window_carries_the_games_icon_at_every_size(self):
         # Each size as it was drawn, which is what the window manager picks from.
@@ -61,16 +72,9 @@ class IdentityCases:
         game = self.start_game()
         # Openbox puts an icon of its own on a window that has none when it takes the window on.
         last = []
-        net_wm_icon = self.xvfb.x.intern_atom("_NET_WM_ICON")
 
         def icon():
-            value = game.window.get_full_property(net_wm_icon, Xatom.CARDINAL)
-            icons = {}
-            data = list(value.value) if value else []
-            while len(data) >= 2:
-                width, height = data[:2]
-                icons[width, height] = data[2:2 + width * height]
-                data = data[2 + width * height:]
+            icons = self.icons(game.window)
             last[:] = sorted(icons)
             return icons == expected
 
@@ -79,6 +83,28 @@ class IdentityCases:
         except AssertionError:
             raise AssertionError(f"the window's icon is not the game's; last seen at the sizes "
                                  f"{last}") from None
+
+    def test_the_dialog_carries_the_games_icon(self):
+        game = self.open_select()
+        poll(lambda: self.icons(game.window), what="the game's icon")
+        game.click(*CHOOSE_P1)
+        # Given before the dialog shows, so that no window manager gives it one of its own.
+        dialog = poll(game.dialog.window, what="the file dialog")
+        icons, games = self.icons(dialog), self.icons(game.window)
+        self.assertEqual(sorted(icons), sorted(games), "the dialog's icon is not the game's at "
+                         "every size")
+        self.assertTrue(icons == games, "the dialog's icon is not drawn as the game's")
+
+    def icons(self, window):
+        """A window's icon (_NET_WM_ICON): each size's ARGB pixels by (width, height)."""
+        value = window.get_full_property(self.xvfb.x.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+        icons = {}
+        data = list(value.value) if value else []
+        while len(data) >= 2:
+            width, height = data[:2]
+            icons[width, height] = data[2:2 + width * height]
+            data = data[2 + width * height:]
+        return icons
 
     def test_the_window_names_the_games_process_and_machine(self):
         game = self.start_game()
@@ -129,11 +155,11 @@ class PlacementCases:
         self.assertTrue(left <= d_left and d_right <= right and top <= d_top
                         and d_bottom <= bottom, f"the dialog is not inside the game: {rects}")
 
-    def test_every_opening_is_centred_on_the_game_on_a_plain_and_a_scaled_desktop(self):
-        # GTK's window scale, as GNOME at 200 % sets it; the game's window keeps its pixels.
-        for scale in ("1", "2"):
-            with self.subTest(desktop_scale=scale):
-                game = self.start_game(env={"GDK_SCALE": scale})
+    def test_every_opening_shows_in_one_place_centred_on_the_game_on_plain_and_scaled_desktops(
+            self):
+        for desktop in DESKTOPS:
+            with self.subTest(desktop=desktop):
+                game = self.start_game(env=desktop)
                 try:
                     game.to_character_select()
                     self.open_every_way_and_check(game)
@@ -141,15 +167,19 @@ class PlacementCases:
                     game.stop()
 
     def open_every_way_and_check(self, game):
-        """Opens the dialog `OPENINGS` times from each button, and checks where it lands."""
+        """Opens the dialog `OPENINGS` times from each button, and checks where it shows."""
         for button, name in ((CHOOSE_P1, "player 1"), (CHOOSE_P2, "player 2")):
             for opening in range(1, OPENINGS + 1):
-                game.click(*button)
-                dialog = poll(game.dialog.window, what="the file dialog")
-                try:
-                    self.assert_centred_on_the_game(game, dialog.id)
-                except AssertionError as fault:
-                    raise AssertionError(f"{name}'s opening {opening}: {fault}") from None
+                with PlaceWatch(self.xvfb) as watch:
+                    game.click(*button)
+                    dialog = poll(game.dialog.window, what="the file dialog")
+                    try:
+                        self.assert_centred_on_the_game(game, dialog.id)
+                        places = watch.places(dialog.id, FIRST_SECOND)
+                        self.assertEqual(len(places), 1, "the dialog showed in more than one "
+                                         f"place, (itself, its frame) at {places}")
+                    except AssertionError as fault:
+                        raise AssertionError(f"{name}'s opening {opening}: {fault}") from None
                 game.dialog.wait(hand_over=False)
                 game.key("Escape")
                 game.dialog.wait_gone()

@@ -7,13 +7,18 @@ with its default settings and no session, and where a managed window's frame lie
 
 import glob
 import os
+import select
 import shutil
 import subprocess
+import threading
+import time
 
 import Xlib.error
 from Xlib import X, Xatom
+from Xlib import display as xdisplay
 
 from harness.waiting import TIMEOUT, poll
+
 
 def stop_process(process):
     if process.poll() is None:
@@ -270,3 +275,95 @@ def settled_frame(game):
         return None
 
     return poll(settled, what="the screen to settle")
+
+
+class PlaceWatch:
+    """Where each window that a program makes shows on the screen, moment by moment, from a
+    connection and a thread of its own: looked at each time the X server reports a change at
+    the top of the screen's tree (a window manager's frame, or a window that has none, made,
+    mapped, moved or resized), and every few milliseconds besides. A window shows where all of
+    it lies inside the frame around it: a window manager may map a frame before it has its size
+    (KWin's, of 1 x 1 pixels), or give it the window's size before it adds its borders (Mutter),
+    with nothing of the window to be seen. It ends with its `with` block."""
+
+    # How long the watch waits for the server before it looks again, in seconds.
+    LOOK_INTERVAL = 0.002
+
+    def __init__(self, xvfb):
+        self.xvfb = xvfb
+        self.x = xdisplay.Display(xvfb.name)
+        self.root = self.x.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.x.sync()
+        # (time, window, its rectangle and its frame's, each (left, top, width, height)).
+        self.looks = []
+        self.lock = threading.Lock()
+        self.stopping = threading.Event()
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.stopping.set()
+        self.thread.join()
+
+    def _watch(self):
+        # Windows made at the top of the tree since the watch began: programs' windows before
+        # their window manager takes them on, and its frames.
+        made = []
+        while not self.stopping.is_set():
+            if not self.x.pending_events():
+                select.select([self.x], [], [], self.LOOK_INTERVAL)
+            while self.x.pending_events():
+                event = self.x.next_event()
+                if event.type == X.CreateNotify and not event.override:
+                    made.append(event.window)
+            now = time.monotonic()
+            for window in made:
+                place = self._place(window)
+                if place is not None:
+                    with self.lock:
+                        self.looks.append((now, window.id, place))
+        self.x.close()
+
+    def _place(self, window):
+        """The window's rectangle on the screen and its frame's while it shows, else None."""
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                return None
+            frame = window
+            while frame.query_tree().parent.id != self.root.id:
+                frame = frame.query_tree().parent
+            rects = []
+            for shown in (window, frame):
+                geometry = shown.get_geometry()
+                origin = shown.translate_coords(self.root, 0, 0)
+                rects.append((-origin.x, -origin.y, geometry.width, geometry.height))
+        except Xlib.error.XError:
+            return None
+        (left, top, width, height), (f_left, f_top, f_width, f_height) = rects
+        if not (f_left <= left and left + width <= f_left + f_width and f_top <= top
+                and top + height <= f_top + f_height):
+            return None
+        return tuple(rects)
+
+    def places(self, window_id, seconds):
+        """Each place where a window that shows now was, over `seconds` from when it first
+        showed, once they are over: its rectangle and its frame's, in order."""
+        places = []
+
+        def over():
+            with self.lock:
+                looks = [(when, place) for when, shown, place in self.looks
+                         if shown == window_id]
+            if not looks or time.monotonic() < looks[0][0] + seconds:
+                return False
+            for when, place in looks:
+                if when <= looks[0][0] + seconds and (not places or places[-1] != place):
+                    places.append(place)
+            return True
+
+        poll(over, what=f"{seconds} s of the window's places")
+        return places
