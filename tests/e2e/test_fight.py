@@ -12,6 +12,7 @@ import os
 from PIL import Image
 from Xlib import X
 
+from harness import wine
 from harness.console import ARENA_ERROR, arena_lines
 from harness.display import SCREEN
 from harness.frames import FrameCounter, FrameKeeper, bar_length, torso_left
@@ -20,6 +21,7 @@ from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK,
                         DARK_BLUE, DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN,
                         TORSO_ROW, TORSO_WIDTH)
 from harness.waiting import poll
+from harness.window_managers import Openbox
 
 # The builds this suite plays, as tests/CMakeLists.txt reads it.
 PLATFORMS = ("linux", "windows", "arm64")
@@ -264,7 +266,7 @@ class OtherProgram:
 
     def give_back(self, game):
         """Gives the keyboard to the game window as the player does, by a click on it (a punch
-        into the air): with no window manager to move X's input focus on a click, the focus is
+        into the air): where no window manager moves X's input focus on a click, the focus is
         moved here, and the click makes the window Windows' foreground window (Wine's)."""
         game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
         self.x.sync()
@@ -279,6 +281,18 @@ class KeyboardFocusTest(GameTestCase):
 
     # Half a second of the fight at 60 frames a second: walking, a fighter would cross 150 px.
     STILL_FRAMES = 30
+
+    def setUp(self):
+        super().setUp()
+        if wine.WINE:
+            # Wine 10 lets X's focus move unnoticed while it waits for a window manager to set
+            # the window's WM_STATE, so on a bare X server the game would stay Windows' foreground
+            # window for good. Under a window manager, as on a player's desktop, Wine follows it.
+            reason = Openbox.unusable()
+            if reason:
+                self.skipTest(f"{Openbox.name}: {reason}")
+            self.wm = Openbox(self.xvfb, self.workdir)
+            self.addCleanup(self.wm.stop)
 
     def enter_fight(self):
         game = self.start_game()
