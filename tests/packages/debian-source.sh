@@ -95,9 +95,10 @@ programs=$work/home/installed/usr/lib/games/punching-game
 toolchain=(--nocfprotection --nobranchprotection)
 "${as_builder[@]}" hardening-check "${toolchain[@]}" "$programs/punching-game" >&2 ||
   fail "hardening-check: the game"
-# The file dialog's only calls that fortify could check, memcpy and memmove, copy sizes known
-# only when it runs, which no level of _FORTIFY_SOURCE checks; blhc found the flag on every
-# line that compiled it.
+# The file dialog's only calls that fortify could check have nothing to check: memcpy and
+# memmove copy sizes known only when it runs, which no level of _FORTIFY_SOURCE checks, and its
+# poll of one descriptor is proven at build time; blhc found the flag on every line that
+# compiled it.
 "${as_builder[@]}" hardening-check "${toolchain[@]}" --nofortify "$programs/punching-game-file-dialog" >&2 ||
   fail "hardening-check: the file dialog"
 

@@ -26,10 +26,11 @@ PROGRAMS = {
     "TGZ": ("bin/punching-game", "bin/punching-game-file-dialog"),
 }
 
-# What the compiler calls for copies whose size it learns only at run time (those of std::string
-# and std::vector): fortifying can check none of them, and hardening-check's manual calls its
-# "no" for a program that calls only these a false alarm.
-UNCHECKABLE_COPIES = {"memcpy", "memmove", "memset"}
+# Calls that fortifying leaves plain because it has nothing to check: copies whose size the
+# compiler learns only at run time (those of std::string and std::vector), and a poll of one
+# watched descriptor whose count it proves at build time. hardening-check's manual calls its "no"
+# for a program that calls only these a false alarm.
+NOTHING_TO_CHECK = {"memcpy", "memmove", "memset", "poll"}
 
 
 def checks(program):
@@ -80,9 +81,9 @@ def not_required(program, check, unprotected):
                     "for IBT and shadow stacks")
     if check == "Branch Protection" and processor(program) != "aarch64":
         return "hardening-check looks for arm64's branch protection only"
-    if check == "Fortify Source functions" and unprotected <= UNCHECKABLE_COPIES:
-        return (f"it calls only {', '.join(sorted(unprotected))}, with sizes known at run time "
-                "only (hardening-check's false alarm)")
+    if check == "Fortify Source functions" and unprotected <= NOTHING_TO_CHECK:
+        return (f"it calls only {', '.join(sorted(unprotected))}, with nothing to check "
+                "(hardening-check's false alarm)")
     return None
 
 
