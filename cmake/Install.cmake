@@ -40,6 +40,17 @@ set(PUNCHING_GAME_MAINTAINER
 
 include(cmake/Licences.cmake)
 
+# assets/arial.ttf is Liberation Sans Regular 2.1.5, byte for byte: a distribution that has that
+# font packaged may install a link to its file in place of the game's copy.
+set(PUNCHING_GAME_SYSTEM_FONT "" CACHE FILEPATH
+  "The system's Liberation Sans Regular 2.1.5 (Debian's fonts-liberation: \
+/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf), for the installed game's \
+assets/arial.ttf to be a symbolic link to, in place of the game's copy; empty: the copy")
+if(PUNCHING_GAME_SYSTEM_FONT AND NOT IS_ABSOLUTE "${PUNCHING_GAME_SYSTEM_FONT}")
+  message(FATAL_ERROR "PUNCHING_GAME_SYSTEM_FONT names the font file by its absolute path, as the "
+    "installed link points to it: not ${PUNCHING_GAME_SYSTEM_FONT}")
+endif()
+
 set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(_assets ${PROJECT_SOURCE_DIR}/assets/arial.ttf ${PROJECT_SOURCE_DIR}/assets/arena.png)
 set(_programs punching-game)
@@ -52,7 +63,24 @@ endif()
 # The game finds its file dialog beside its own executable.
 install(TARGETS ${_programs} RUNTIME DESTINATION ${PUNCHING_GAME_INSTALL_PROGRAMDIR}
   COMPONENT game)
-install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
+if(PUNCHING_GAME_SYSTEM_FONT)
+  install(FILES ${PROJECT_SOURCE_DIR}/assets/arena.png
+    DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
+  # The link is made whether or not the font is there yet: a package's dependency brings it.
+  install(CODE "
+    set(_assets [[${PUNCHING_GAME_INSTALL_DATADIR}/assets]])
+    if(NOT IS_ABSOLUTE \${_assets})
+      set(_assets \${CMAKE_INSTALL_PREFIX}/\${_assets})
+    endif()
+    set(_assets \$ENV{DESTDIR}\${_assets})
+    message(STATUS \"Installing: \${_assets}/arial.ttf -> ${PUNCHING_GAME_SYSTEM_FONT}\")
+    file(MAKE_DIRECTORY \${_assets})
+    file(REMOVE \${_assets}/arial.ttf)
+    file(CREATE_LINK [[${PUNCHING_GAME_SYSTEM_FONT}]] \${_assets}/arial.ttf SYMBOLIC)"
+    COMPONENT game)
+else()
+  install(FILES ${_assets} DESTINATION ${PUNCHING_GAME_INSTALL_DATADIR}/assets COMPONENT game)
+endif()
 foreach(_icon IN LISTS PUNCHING_GAME_ICONS)
   string(REGEX REPLACE "^.*-([0-9]+)\\.png$" "\\1" _size "${_icon}")
   install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps

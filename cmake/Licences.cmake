@@ -8,7 +8,13 @@
 #   copyright-debian  for the Debian package: the licences that Debian keeps in
 #                     /usr/share/common-licenses are named there instead of copied (Debian's rule);
 #   LICENSES.txt      for every other install and package: every licence in full.
-# Each stanza is a file of packaging/copyright/, joined here. The texts and copyright lines
+# Each stanza is a file of packaging/copyright/, joined here, for what this build holds: the
+# fetched SFML and what it bundles, or the system's SFML with the stb_image and QOI headers that
+# the game then compiles in from the system; the picture decoders, built in or linked. A stanza's
+# Files names a part's files as they stand in its own source, under its repository's name
+# (SFML/*), or a system header as its package installs it (usr/include/qoi.h). The licences carry
+# the names that Debian's copyright format gives them (the MIT licence's text is Expat there, the
+# font's OFL-1.1), not SPDX's, which the sources' headers use. The texts and copyright lines
 # of SFML, SheenBidi and, where they are built in, FreeType and HarfBuzz come from their fetched
 # sources; the MIT licence, the game's own, from LICENSES/ (the repository's licences, as REUSE
 # keeps them); the texts of the parts that SFML bundles, of FreeType and HarfBuzz in the versions
@@ -85,7 +91,15 @@ endmacro()
 include(FetchContent)
 FetchContent_GetProperties(freetype SOURCE_DIR _freetype)
 FetchContent_GetProperties(harfbuzz SOURCE_DIR _harfbuzz)
-if(TARGET freetype AND _freetype AND _harfbuzz)
+if(NOT DEFINED sfml_SOURCE_DIR)
+  # The system's SFML brings the fonts' libraries itself.
+  if(PUNCHING_GAME_BUNDLED_PICTURE_LIBRARIES)
+    set(_linking_stanza linking-system-sfml-pictures-built-in)
+  else()
+    set(_linking_stanza linking-system-sfml)
+  endif()
+  set(_harfbuzz_copying ${_texts}/harfbuzz-COPYING)
+elseif(TARGET freetype AND _freetype AND _harfbuzz)
   set(_linking_stanza linking-built-in)
   configure_file(${_freetype}/docs/FTL.TXT ${CMAKE_CURRENT_BINARY_DIR}/licences/FTL.txt COPYONLY)
   set(_harfbuzz_copying ${_harfbuzz}/COPYING)
@@ -110,11 +124,11 @@ _punching_game_write(${CMAKE_CURRENT_BINARY_DIR}/licences/MIT-Modern-Variant.txt
 
 _punching_game_stanzas(_linking ${_linking_stanza})
 string(REGEX REPLACE "\n$" "" _linking "${_linking}")
-_punching_game_stanzas(_head head)
 
 # The font's own licence file is in this format already: its stanza, for the font alone.
 file(READ ${PROJECT_SOURCE_DIR}/assets/arial.ttf.LICENSE _font)
 string(REGEX REPLACE "^.*\nFiles: \\*\n" "Files: assets/arial.ttf\n" _font "${_font}")
+string(REPLACE "\nLicense: SIL-OFL-1.1\n" "\nLicense: OFL-1.1\n" _font "${_font}")
 string(REGEX REPLACE "(\n \\.)?[ \n]+$" "\n" _font "${_font}")
 string(APPEND _font "Comment: Liberation Sans Regular, of the Liberation Fonts\n"
   " (https://github.com/liberationfonts).\n")
@@ -123,12 +137,14 @@ string(APPEND _font "Comment: Liberation Sans Regular, of the Liberation Fonts\n
 # LICENSES/MIT.txt from "Permission" on: its first lines are a template for a copyright line.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt _mit)
 string(REGEX REPLACE "^.*\nPermission" "Permission" _mit "${_mit}")
-_punching_game_write(${CMAKE_CURRENT_BINARY_DIR}/licences/MIT.txt "${_mit}")
+_punching_game_write(${CMAKE_CURRENT_BINARY_DIR}/licences/Expat.txt "${_mit}")
 
 _punching_game_stanzas(_parts game)
 string(APPEND _parts "\n${_font}")
-set(_licences MIT WTFPL Khronos FTL MIT-Modern-Variant)
+set(_licences Expat)
 
+# The game compiles stb_image and the QOI decoder into its picture decoding, from SFML's copies
+# (src/pictures/CMakeLists.txt), or from the system's headers where the system's SFML is linked.
 if(DEFINED sfml_SOURCE_DIR)
   FetchContent_GetProperties(SheenBidi SOURCE_DIR _sheenbidi)
   file(STRINGS ${sfml_SOURCE_DIR}/license.md _sfml_copyright REGEX "^Copyright" LIMIT_COUNT 1)
@@ -141,15 +157,28 @@ if(DEFINED sfml_SOURCE_DIR)
   string(REGEX MATCH "Copyright \\(C\\) ([0-9-]+ [^\n]+)" _ "${_readme}")
   set(_sheenbidi_copyright "${CMAKE_MATCH_1}")
   configure_file(${_sheenbidi}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/licences/Apache-2.0.txt COPYONLY)
+  set(_sfml_linking "SFML and the parts it bundles\n are built into the game.")
+  set(_stb_image_files "SFML/extlibs/headers/stb_image/*")
+  set(_stb_image_where "from SFML's copy, which SFML builds in too, with stb_image_write")
+  set(_qoi_files "SFML/extlibs/headers/qoi/*")
+  set(_qoi_where "from SFML's copy, which SFML builds in too")
   _punching_game_stanzas(_sfml sfml sheenbidi stb_image qoi cpp-unicodelib glad)
   string(APPEND _parts "\n${_sfml}")
-  list(APPEND _licences Zlib Apache-2.0)
+  # SFML links FreeType and HarfBuzz into the game: its own, or the system's.
+  _punching_game_stanzas(_fonts_libraries freetype harfbuzz)
+  string(APPEND _parts "\n${_fonts_libraries}")
+  list(APPEND _licences Zlib Apache-2.0 WTFPL Khronos FTL MIT-Modern-Variant)
 else()
-  string(APPEND _head " .\n The system's SFML is linked, with its own licence.\n")
+  # As the package that has them installs them: no leading slash, as every Files pattern.
+  string(REGEX REPLACE "^/" "" _stb_image_files "${PUNCHING_GAME_STB_IMAGE_DIR}/stb_image.h")
+  string(REGEX REPLACE "^/" "" _qoi_files "${PUNCHING_GAME_QOI_DIR}/qoi.h")
+  set(_stb_image_where "from the system's header")
+  set(_qoi_where "from the system's header")
+  set(_sfml_linking "It links the system's SFML and\n compiles in the system's stb_image and QOI headers.")
+  _punching_game_stanzas(_decoders stb_image qoi)
+  string(APPEND _parts "\n${_decoders}")
 endif()
-
-_punching_game_stanzas(_fonts_libraries freetype harfbuzz)
-string(APPEND _parts "\n${_fonts_libraries}")
+_punching_game_stanzas(_head head)
 
 # The picture decoders (cmake/PictureLibraries.cmake): built in for Windows and the portable
 # Linux archive, the system's otherwise. Their texts are in packaging/licences/; zlib's is

@@ -71,11 +71,11 @@ target_link_libraries(punching_game_spng PRIVATE punching_game_zlib)
 # write the build folder's path into the objects it assembles.
 set(_jpeg_prefix ${CMAKE_CURRENT_BINARY_DIR}/_deps/libjpeg-turbo-install)
 set(_jpeg_library ${_jpeg_prefix}/lib/${CMAKE_STATIC_LIBRARY_PREFIX}jpeg${CMAKE_STATIC_LIBRARY_SUFFIX})
-set(_jpeg_flags "")
+set(_jpeg_flags "${PUNCHING_GAME_HARDENING_C_FLAGS}")
 if(PUNCHING_GAME_REPRODUCIBLE)
   # Quoted for the compiler's command line: the folders may hold spaces.
-  set(_jpeg_flags
-    "\"-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=\" \"-ffile-prefix-map=${PROJECT_BINARY_DIR}/=\"")
+  string(APPEND _jpeg_flags
+    " \"-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=\" \"-ffile-prefix-map=${PROJECT_BINARY_DIR}/=\"")
 endif()
 ExternalProject_Add(libjpeg-turbo-build
   SOURCE_DIR ${libjpeg-turbo_SOURCE_DIR}

@@ -10,7 +10,8 @@
 # its suites that say so and its packages play under qemu.
 # On first use it installs what building and testing need (as root on Debian or Ubuntu). On a
 # release without Wine it says so, and the suites that play under Wine do not run; so for the
-# arm64 build where the machine can't have it.
+# arm64 build where the machine can't have it. Where the release has SFML 3.1 it also builds and
+# tests the distribution preset, on the system's libraries, and the Debian source package.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/setup.sh"
 groups=(play test package windows)
@@ -25,6 +26,12 @@ if no_arm64=$(arm64_unavailable); then
 else
   groups+=(arm64)
   presets+=(arm64-release)
+fi
+if no_distribution=$(distribution_unavailable); then
+  say "Skipping the distribution preset (the system's SFML and libraries) and the Debian source package: $no_distribution."
+else
+  groups+=(distribution debsrc)
+  presets+=(distribution)
 fi
 ensure_tools "${groups[@]}"
 cd "$CHECKOUT"
@@ -48,5 +55,9 @@ ctest --preset release --parallel "$jobs" || status=1
 ctest --preset debug --parallel "$jobs" || status=1
 if [[ " ${presets[*]} " == *" arm64-release "* ]]; then
   ctest --preset arm64-release --parallel "$jobs" || status=1
+fi
+if [[ " ${presets[*]} " == *" distribution "* ]]; then
+  ctest --preset distribution --parallel "$jobs" || status=1
+  bash tests/packages/debian-source.sh || status=1
 fi
 exit "$status"

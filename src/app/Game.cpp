@@ -62,9 +62,15 @@ void Game::runFight() {
 
 void Game::updateFight(float dt) {
     using Key = sf::Keyboard::Key;
-    const WalkKeys keys{sf::Keyboard::isKeyPressed(Key::A), sf::Keyboard::isKeyPressed(Key::D),
-                        sf::Keyboard::isKeyPressed(Key::Left),
-                        sf::Keyboard::isKeyPressed(Key::Right)};
+    // The keyboard's state is the whole keyboard's, whatever program the keys were typed into:
+    // the keys walk the fighters only while the game window has the keyboard. Asked each step,
+    // so that keys held as the game gets the keyboard back walk at once, and a walk stops as
+    // it loses it.
+    const WalkKeys keys = window.hasFocus() ? WalkKeys{sf::Keyboard::isKeyPressed(Key::A),
+                                                       sf::Keyboard::isKeyPressed(Key::D),
+                                                       sf::Keyboard::isKeyPressed(Key::Left),
+                                                       sf::Keyboard::isKeyPressed(Key::Right)}
+                                            : WalkKeys{};
     if (stepFight(player1, player2, keys, dt))
         fightRunning = false;
 }

@@ -8,6 +8,9 @@
 // file's path, exactly as the file system gave it, to the standard output it was started with and
 // exits 0; a cancelled dialog writes nothing. Without a display, or when that game is gone already,
 // it exits 1.
+#include "dialog/FileDialogPortal.hpp"
+#include "dialog/PictureFilter.hpp"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -29,17 +32,7 @@ namespace {
 // How much of the game window's width and height the dialog may take, in percent.
 constexpr int DialogShareOfGame = 90;
 
-// Case-insensitive like the Windows dialog: "*.[pP][nN][gG]" for ".png".
-void addCaseInsensitiveSuffix(GtkFileFilter* filter, const char* suffix) {
-    std::string pattern = "*.";
-    for (const char* c = suffix; *c != '\0'; ++c) {
-        pattern += '[';
-        pattern += static_cast<char>(g_ascii_tolower(*c));
-        pattern += static_cast<char>(g_ascii_toupper(*c));
-        pattern += ']';
-    }
-    gtk_file_filter_add_pattern(filter, pattern.c_str());
-}
+constexpr const char* DialogTitle = "Open";
 
 constexpr std::array<long, 4> NoFrame{};
 
@@ -387,6 +380,20 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     return game;
 }
 
+// Writes the chosen file's path, where there is one, and closes the answer's channel; gives the
+// program's exit status.
+int sendAnswer(std::FILE* answer, const char* chosen) {
+    int status = 0;
+    if (chosen != nullptr) {
+        const std::size_t length = std::strlen(chosen);
+        if (std::fwrite(chosen, 1, length, answer) != length)
+            status = 1;
+    }
+    if (std::fclose(answer) != 0)
+        status = 1;
+    return status;
+}
+
 void finishPendingEvents() {
     while (gtk_events_pending())
         gtk_main_iteration();
@@ -417,18 +424,24 @@ int main(int argc, char** argv) {
     if (!gtk_init_check(nullptr, nullptr))
         return 1;
 
+    // Plasma's own dialog where the desktop is Plasma's; GTK's everywhere else, and wherever
+    // the portal fails.
+    const PortalAnswer portal = chooseThroughPortal(gameWindow, DialogTitle);
+    if (portal.outcome != PortalOutcome::Unavailable)
+        return sendAnswer(answer, portal.path.empty() ? nullptr : portal.path.c_str());
+
     GtkWidget* dialog =
-        gtk_file_chooser_dialog_new("Open", nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+        gtk_file_chooser_dialog_new(DialogTitle, nullptr, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
                                     GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_local_only(chooser, TRUE);
 
     GtkFileFilter* images = gtk_file_filter_new();
-    gtk_file_filter_set_name(images, "Image Files");
-    for (const char* suffix : {"png", "jpg", "jpeg", "bmp"})
-        addCaseInsensitiveSuffix(images, suffix);
+    gtk_file_filter_set_name(images, PictureFilterName);
+    for (const char* suffix : PictureSuffixes)
+        gtk_file_filter_add_pattern(images, caseInsensitivePattern(suffix).c_str());
     GtkFileFilter* all = gtk_file_filter_new();
-    gtk_file_filter_set_name(all, "All Files");
+    gtk_file_filter_set_name(all, AllFilesFilterName);
     gtk_file_filter_add_pattern(all, "*");
     gtk_file_chooser_add_filter(chooser, images);
     gtk_file_chooser_add_filter(chooser, all);
@@ -450,15 +463,8 @@ int main(int argc, char** argv) {
     // The answer is complete once its channel closes, while the dialog is still on the screen:
     // the game stops turning away its players' input then, so that nothing they aim at the game
     // once the dialog has vanished is lost. The game draws again only after this program exits.
-    int status = 0;
-    if (chosen != nullptr) {
-        const std::size_t length = std::strlen(chosen);
-        if (std::fwrite(chosen, 1, length, answer) != length)
-            status = 1;
-        g_free(chosen);
-    }
-    if (std::fclose(answer) != 0)
-        status = 1;
+    const int status = sendAnswer(answer, chosen);
+    g_free(chosen);
     gtk_widget_destroy(dialog);
     finishPendingEvents();
     return status;

@@ -4,9 +4,11 @@
 
 #include "dialog/FileDialog.hpp"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -136,9 +139,121 @@ void reportUnstartable(const std::filesystem::path& program, int error) {
               << std::strerror(error) << std::endl;
 }
 
+// The server's time now, which a window property's change tells, on a window of the game's own
+// that nobody sees.
+Time serverTime(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    XSetWindowAttributes attributes{};
+    attributes.event_mask = PropertyChangeMask;
+    const Window own = XCreateWindow(display, root, 0, 0, 1, 1, 0, CopyFromParent, InputOnly,
+                                     CopyFromParent, CWEventMask, &attributes);
+    XChangeProperty(display, own, XA_WM_NAME, XA_STRING, 8, PropModeReplace, nullptr, 0);
+    XEvent event;
+    XWindowEvent(display, own, PropertyChangeMask, &event);
+    XDestroyWindow(display, own);
+    return event.xproperty.time;
+}
+
+// A window property that holds one value of `type`, or None.
+unsigned long propertyValue(Display* display, Window window, Atom property, Atom type) {
+    unsigned long value = None;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
+                           &count, &remaining, &data) == Success &&
+        actualType == type && format == 32 && count == 1)
+        value = *reinterpret_cast<const unsigned long*>(data);
+    if (data != nullptr)
+        XFree(data);
+    return value;
+}
+
+// Whether a window manager runs that activates a window on request (EWMH's _NET_ACTIVE_WINDOW):
+// it names a window of its own on the root window, which names itself back, and lists the
+// request as supported.
+bool windowManagerActivates(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Window own = propertyValue(display, root, check, XA_WINDOW);
+    // The window named may be gone with a window manager that has ended.
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const bool runs = own != None && propertyValue(display, own, check, XA_WINDOW) == own;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!runs)
+        return false;
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096,
+                           False, XA_ATOM, &type, &format, &count, &remaining, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count && !listed; ++i)
+            listed = atoms[i] == active;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return listed;
+}
+
+Window inputFocus(Display* display) {
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+}
+
+// Whether the input focus `focus` is no program's window: X gives key events then to the window
+// under the pointer, or to none.
+bool nobodys(Display* display, Window focus) {
+    return focus == None || focus == PointerRoot || focus == DefaultRootWindow(display);
+}
+
+// How long a window manager that was asked to give the game window the keyboard may leave it
+// with nobody before the game takes it itself.
+constexpr auto ActivationTime = std::chrono::milliseconds(250);
+
+// Asks the window manager to give `window` the keyboard, as an application, so that its focus
+// stealing prevention weighs the request. One that already counts the game window as the one to
+// have the keyboard, having found its input hint still off as the dialog went, does nothing
+// (KWin): then, where the keyboard is still with nobody, the game takes it itself.
+void askForActivation(Display* display, Window window, Time now) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = 1; // from an application
+    request.xclient.data.l[1] = static_cast<long>(now);
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    const auto deadline = std::chrono::steady_clock::now() + ActivationTime;
+    while (true) {
+        const Window focus = inputFocus(display);
+        if (focus == window || !nobodys(display, focus))
+            return;
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(WaitSliceMilliseconds));
+    }
+    XSetInputFocus(display, window, RevertToPointerRoot, now);
+}
+
 // While it has the keyboard, the dialog has the window manager give the game window none (its
-// input hint off), and gives it back before it closes; a dialog that was killed could not. The
-// game itself never turns its hint off.
+// input hint off), and gives it back before it closes; a dialog that was killed could not, nor
+// could it hand the keyboard back. So once the dialog has gone, however it went, the game asks
+// for the keyboard as a program may for its own window: from the window manager where one runs;
+// with none, by taking it itself where no other program has it. At the server's time: the
+// request follows from the player's dealings with the dialog, whose input came after any to the
+// game. The game itself never turns its hint off.
 void takeKeyboardAgain(Window window) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
@@ -150,6 +265,11 @@ void takeKeyboardAgain(Window window) {
         }
         XFree(hints);
     }
+    const Time now = serverTime(display);
+    if (windowManagerActivates(display))
+        askForActivation(display, window, now);
+    else if (nobodys(display, inputFocus(display)))
+        XSetInputFocus(display, window, RevertToPointerRoot, now);
     XCloseDisplay(display);
 }
 

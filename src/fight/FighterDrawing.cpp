@@ -7,7 +7,6 @@
 #include "core/Palette.hpp"
 
 #include <SFML/System/Angle.hpp>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,12 +78,6 @@ sf::CircleShape makeFist(sf::Vector2f hand) {
     fist.setPosition({hand.x - FistRadius, hand.y - FistRadius});
     fist.setFillColor(SkinTone);
     return fist;
-}
-
-sf::IntRect squareCropRect(sf::Vector2u size) {
-    const unsigned side = std::min(size.x, size.y);
-    return {{static_cast<int>((size.x - side) / 2), static_cast<int>((size.y - side) / 2)},
-            {static_cast<int>(side), static_cast<int>(side)}};
 }
 
 void drawLimb(sf::RenderTarget& target, sf::Vector2f from, sf::Vector2f to, float thickness,

@@ -5,16 +5,15 @@
 #pragma once
 
 #include "core/Fighter.hpp"
+#include "core/PortraitGeometry.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Color.hpp>
-#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/System/Vector2.hpp>
 
 inline constexpr float LimbThickness = 14.f;
-inline constexpr std::size_t CirclePointCount = 30;
 inline constexpr float Pi = 3.1415927f;
 
 inline constexpr sf::Vector2f LegSize{18.f, 45.f};
@@ -22,7 +21,6 @@ inline constexpr sf::Vector2f FirstLegOffset{10.f, 100.f};
 inline constexpr sf::Vector2f SecondLegOffset{32.f, 100.f};
 inline constexpr sf::Vector2f TorsoSize{55.f, 70.f};
 inline constexpr sf::Vector2f TorsoOffset{0.f, 45.f};
-inline constexpr float HeadRadius = 25.f;
 inline constexpr sf::Vector2f HeadOffset{2.5f, 0.f};
 inline constexpr float FistRadius = 10.f;
 inline constexpr float ShoulderHeight = 60.f;    // below the fighter's y
@@ -50,9 +48,6 @@ sf::Vector2f frontShoulder(const Fighter& fighter);
 sf::RectangleShape makeLimb(sf::Vector2f from, sf::Vector2f to, float thickness, sf::Color colour);
 sf::CircleShape makeHead(float x, float y, const Fighter& fighter);
 sf::CircleShape makeFist(sf::Vector2f hand);
-
-// The largest square centred in a picture of the given size.
-sf::IntRect squareCropRect(sf::Vector2u size);
 
 void drawFighter(sf::RenderTarget& target, const Fighter& fighter, sf::Color bodyColour,
                  sf::Color legColour);

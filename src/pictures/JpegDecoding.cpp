@@ -49,7 +49,7 @@ void startSource(j_decompress_ptr) {}
 boolean fillSource(j_decompress_ptr info) {
     auto& source = *reinterpret_cast<Source*>(info->src);
     std::size_t read = 0;
-    if (source.sinceProgress < MostJpegBytesWithoutProgress) {
+    if (source.sinceProgress < MaxJpegBytesWithoutProgress) {
         source.file->read(reinterpret_cast<char*>(source.block.data()),
                           static_cast<std::streamsize>(source.block.size()));
         read = static_cast<std::size_t>(source.file->gcount());
@@ -83,7 +83,7 @@ void endSource(j_decompress_ptr) {}
 // scan allowed, the decode stops.
 void watchProgress(j_common_ptr common) {
     const auto info = reinterpret_cast<j_decompress_ptr>(common);
-    if (info->input_scan_number > MostJpegScans)
+    if (info->input_scan_number > MaxJpegScans)
         stopDecoding(common);
     reinterpret_cast<Source*>(info->src)->sinceProgress = 0;
 }
@@ -132,7 +132,7 @@ bool decodeInto(Decode& decode, std::istream& file, unsigned shortSide) {
     decode.created = true;
     // The decoder's large arrays (a progressive file's coefficients) may take no more than
     // this; it has no disk to spill to, so past it the decode fails.
-    info.mem->max_memory_to_use = MostDecoderBytes;
+    info.mem->max_memory_to_use = MaxDecoderBytes;
     decode.progress.progress_monitor = watchProgress;
     info.progress = &decode.progress;
 
@@ -148,7 +148,7 @@ bool decodeInto(Decode& decode, std::istream& file, unsigned shortSide) {
     info.src = &source;
 
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        std::uint64_t{info.image_width} * info.image_height > MostPicturePixels)
+        std::uint64_t{info.image_width} * info.image_height > MaxPicturePixels)
         return false;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;

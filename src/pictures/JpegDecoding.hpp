@@ -9,10 +9,6 @@
 #include <istream>
 #include <optional>
 
-// Each decoder reads the picture from the start of `file` and returns it reduced so that its
-// shorter side has at most `shortSide` pixels (see reducedSize), or none when it can't be decoded
-// within the limits of PictureLimits.hpp. None prints a word.
-
 // JPEG, with libjpeg-turbo: decoded at the smallest of its scales (1/1 to 1/8) that still keeps
 // `shortSide`, row by row, so that only a progressive or multi-scan file is ever held whole.
 std::optional<Picture> decodeJpeg(std::istream& file, unsigned shortSide);

@@ -25,7 +25,7 @@ constexpr std::string_view PngSignature("\x89PNG\r\n\x1A\n", 8);
 std::optional<Picture> decodePicture(std::istream& file, unsigned maxSide, unsigned shortSide) {
     const std::optional<sf::Vector2u> size = declaredPictureSize(file);
     if (!size || size->x == 0 || size->y == 0 || size->x > maxSide || size->y > maxSide ||
-        std::uint64_t{size->x} * size->y > MostPicturePixels)
+        std::uint64_t{size->x} * size->y > MaxPicturePixels)
         return std::nullopt;
 
     file.clear();

@@ -14,6 +14,11 @@ struct Picture {
     std::vector<std::uint8_t> pixels;
 };
 
+// What each decoder (JpegDecoding.hpp, PngDecoding.hpp, WholePictureDecoding.hpp) returns: the
+// picture read from the start of its `file`, reduced so that its shorter side has at most
+// `shortSide` pixels (see reducedSize), or none when it can't be decoded within the limits of
+// PictureLimits.hpp. None prints a word.
+
 // The size that a picture of `size` takes once reduced so that its shorter side is at most
 // `shortSide` pixels, its proportions kept; a picture that small already keeps its size.
 sf::Vector2u reducedSize(sf::Vector2u size, unsigned shortSide);

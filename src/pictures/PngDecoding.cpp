@@ -14,10 +14,10 @@ namespace {
 
 // The most bytes of one chunk, and of all the chunks that the decoder keeps (text, profiles):
 // a picture's own chunks need far less.
-constexpr std::size_t MostChunkBytes = std::size_t{16} << 20;
-constexpr std::size_t MostKeptChunkBytes = std::size_t{32} << 20;
+constexpr std::size_t MaxChunkBytes = std::size_t{16} << 20;
+constexpr std::size_t MaxKeptChunkBytes = std::size_t{32} << 20;
 // libspng takes sides of at most 2^31 - 1; the pixel limit holds the area.
-constexpr std::uint32_t MostSide = 0x7FFFFFFF;
+constexpr std::uint32_t MaxSide = 0x7FFFFFFF;
 
 // The bytes that the rows of the picture inflate to: a filter byte, then the packed samples.
 std::uint64_t rowBytes(const spng_ihdr& header) {
@@ -58,14 +58,14 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
     // Checksums are not checked: the library's own decoder never checked them, and a picture
     // that loaded before loads still.
     spng_ihdr header{};
-    Stream stream{&file, MostPngBytesBesideRows};
+    Stream stream{&file, MaxPngBytesBesideRows};
     if (spng_set_png_stream(context, readStream, &stream) != 0 ||
         spng_set_crc_action(context, SPNG_CRC_USE, SPNG_CRC_USE) != 0 ||
-        spng_set_image_limits(context, MostSide, MostSide) != 0 ||
-        spng_set_chunk_limits(context, MostChunkBytes, MostKeptChunkBytes) != 0 ||
+        spng_set_image_limits(context, MaxSide, MaxSide) != 0 ||
+        spng_set_chunk_limits(context, MaxChunkBytes, MaxKeptChunkBytes) != 0 ||
         spng_get_ihdr(context, &header) != 0 ||
-        std::uint64_t{header.width} * header.height > MostPngPixels ||
-        rowBytes(header) > MostPngRowBytes)
+        std::uint64_t{header.width} * header.height > MaxPngPixels ||
+        rowBytes(header) > MaxPngRowBytes)
         return std::nullopt;
     stream.left += 2 * rowBytes(header);
 
@@ -73,7 +73,7 @@ std::optional<Picture> decodePng(std::istream& file, unsigned shortSide) {
     if (header.interlace_method != SPNG_INTERLACE_NONE) {
         std::size_t bytes = 0;
         if (spng_decoded_image_size(context, SPNG_FMT_RGBA8, &bytes) != 0 ||
-            bytes > MostDecoderBytes)
+            bytes > MaxDecoderBytes)
             return std::nullopt;
         std::vector<std::uint8_t> pixels(bytes);
         if (spng_decode_image(context, pixels.data(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: MIT
 
 // The formats that their decoders only decode whole, into memory that the game counts: pictures
-// of at most MostWholePicturePixels, and every allocation of stb_image and of the QOI decoder
-// taken from a budget of MostDecoderBytes, one past it failing as if the memory had run out,
+// of at most MaxWholePicturePixels, and every allocation of stb_image and of the QOI decoder
+// taken from a budget of MaxDecoderBytes, one past it failing as if the memory had run out,
 // which both decoders answer by giving up.
 
 #include "pictures/WholePictureDecoding.hpp"
@@ -63,7 +63,7 @@ void* reallocate(void* pointer, std::size_t size) {
 // The budget for one decode on this thread, for as long as it lives.
 class Budget {
 public:
-    Budget() { budgetLeft = MostDecoderBytes; }
+    Budget() { budgetLeft = MaxDecoderBytes; }
     ~Budget() { budgetLeft = 0; }
     Budget(const Budget&) = delete;
     Budget& operator=(const Budget&) = delete;
@@ -75,7 +75,7 @@ struct Release {
 using Block = std::unique_ptr<unsigned char, Release>;
 
 bool fitsWhole(sf::Vector2u declared) {
-    return std::uint64_t{declared.x} * declared.y <= MostWholePicturePixels;
+    return std::uint64_t{declared.x} * declared.y <= MaxWholePicturePixels;
 }
 
 } // namespace
@@ -128,7 +128,7 @@ std::optional<Picture> decodeQoi(std::istream& file, sf::Vector2u declared, unsi
     file.seekg(0, std::ios::end);
     const std::streamoff fileSize = file.tellg();
     file.seekg(0);
-    if (fileSize <= 0 || static_cast<std::uintmax_t>(fileSize) > MostDecoderBytes)
+    if (fileSize <= 0 || static_cast<std::uintmax_t>(fileSize) > MaxDecoderBytes)
         return std::nullopt;
     const auto bytes = static_cast<std::size_t>(fileSize);
     const Block data(static_cast<unsigned char*>(allocate(bytes)));

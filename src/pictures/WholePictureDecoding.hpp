@@ -10,12 +10,8 @@
 #include <istream>
 #include <optional>
 
-// Each decoder reads the picture from the start of `file` and returns it reduced so that its
-// shorter side has at most `shortSide` pixels (see reducedSize), or none when it can't be decoded
-// within the limits of PictureLimits.hpp. None prints a word.
-
 // The formats decoded whole take the size their header declares (see PictureHeader.hpp), which
-// holds their pixels to MostWholePicturePixels before anything is decoded.
+// holds their pixels to MaxWholePicturePixels before anything is decoded.
 // QOI, with the QOI reference decoder, from the file in memory.
 std::optional<Picture> decodeQoi(std::istream& file, sf::Vector2u declared, unsigned shortSide);
 // BMP, TGA, GIF (its first frame), PSD, HDR, PIC and PNM, with stb_image, decoded whole.

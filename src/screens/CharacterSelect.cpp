@@ -6,27 +6,12 @@
 
 #include "core/Palette.hpp"
 #include "screens/PortraitChoice.hpp"
+#include "screens/ScreenButton.hpp"
 #include "screens/ScreenText.hpp"
 #include "screens/ViewMapping.hpp"
 
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Mouse.hpp>
-
-namespace {
-
-void layOutButton(sf::RectangleShape& button, sf::Vector2f size, sf::Vector2f position,
-                  sf::Color colour) {
-    button.setSize(size);
-    button.setPosition(position);
-    button.setFillColor(colour);
-}
-
-void lightIfUnder(sf::RectangleShape& button, sf::Vector2f pointer, sf::Color hover,
-                  sf::Color normal) {
-    button.setFillColor(button.getGlobalBounds().contains(pointer) ? hover : normal);
-}
-
-} // namespace
 
 CharacterSelect::CharacterSelect()
     : player1ButtonText(font, "", TextConstructionSize),

@@ -4,6 +4,7 @@
 
 #include "screens/MainMenu.hpp"
 
+#include "screens/ScreenButton.hpp"
 #include "screens/ScreenText.hpp"
 #include "screens/ViewMapping.hpp"
 
@@ -12,18 +13,12 @@
 
 namespace {
 
-void layOutButton(sf::RectangleShape& button, sf::Vector2f position, sf::Text& text,
-                  bool fontOpened, const char* label, sf::Vector2f textOffset) {
-    button.setSize(MenuButtonSize);
-    button.setPosition(position);
-    button.setFillColor(MenuButtonGrey);
+// Every button of the menu is the same grey rectangle, its label at a fixed offset.
+void layOutMenuButton(sf::RectangleShape& button, sf::Vector2f position, sf::Text& text,
+                      bool fontOpened, const char* label, sf::Vector2f textOffset) {
+    layOutButton(button, MenuButtonSize, position, MenuButtonGrey);
     styleText(text, fontOpened, label, MenuButtonTextSize, sf::Color::White);
     text.setPosition(position + textOffset);
-}
-
-void lightIfUnder(sf::RectangleShape& button, sf::Vector2f pointer) {
-    button.setFillColor(button.getGlobalBounds().contains(pointer) ? MenuButtonHoverGrey
-                                                                   : MenuButtonGrey);
 }
 
 } // namespace
@@ -34,17 +29,17 @@ MainMenu::MainMenu()
     const bool fontOpened = openScreenFont(font);
     styleText(titleText, fontOpened, "KORVELDIN", TitleSize, sf::Color::White);
     titleText.setPosition(TitlePosition);
-    layOutButton(localFightButton, LocalFightButtonPosition, localFightText, fontOpened,
-                 "LOCAL FIGHT", LocalFightTextOffset);
-    layOutButton(onlineFightButton, OnlineFightButtonPosition, onlineFightText, fontOpened,
-                 "ONLINE FIGHT", OnlineFightTextOffset);
-    layOutButton(exitButton, ExitButtonPosition, exitText, fontOpened, "EXIT", ExitTextOffset);
+    layOutMenuButton(localFightButton, LocalFightButtonPosition, localFightText, fontOpened,
+                     "LOCAL FIGHT", LocalFightTextOffset);
+    layOutMenuButton(onlineFightButton, OnlineFightButtonPosition, onlineFightText, fontOpened,
+                     "ONLINE FIGHT", OnlineFightTextOffset);
+    layOutMenuButton(exitButton, ExitButtonPosition, exitText, fontOpened, "EXIT", ExitTextOffset);
 }
 
 void MainMenu::updateHover(sf::Vector2f pointer) {
-    lightIfUnder(localFightButton, pointer);
-    lightIfUnder(onlineFightButton, pointer);
-    lightIfUnder(exitButton, pointer);
+    lightIfUnder(localFightButton, pointer, MenuButtonHoverGrey, MenuButtonGrey);
+    lightIfUnder(onlineFightButton, pointer, MenuButtonHoverGrey, MenuButtonGrey);
+    lightIfUnder(exitButton, pointer, MenuButtonHoverGrey, MenuButtonGrey);
 }
 
 std::optional<MenuChoice> MainMenu::choiceAt(sf::Vector2f point) const {

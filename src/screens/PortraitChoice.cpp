@@ -6,7 +6,6 @@
 
 #include "core/MutedLibraryReports.hpp"
 #include "core/Palette.hpp"
-#include "fight/FighterDrawing.hpp"
 #include "pictures/PictureFile.hpp"
 
 #include <SFML/Graphics/CircleShape.hpp>

@@ -5,20 +5,13 @@
 #pragma once
 
 #include "core/Fighter.hpp"
+#include "core/PortraitGeometry.hpp"
 #include "dialog/FileDialog.hpp"
-#include "fight/FighterDrawing.hpp"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/System/Vector2.hpp>
-#include <algorithm>
 #include <filesystem>
-
-inline constexpr float PreviewRadius = 70.f;
-// A player's picture is kept at no more than this across its shorter side: the width of the
-// largest circle it is drawn in, the preview's (the head's is 50).
-inline constexpr unsigned PortraitSide =
-    static_cast<unsigned>(2 * std::max(PreviewRadius, HeadRadius));
 
 // Asks the player for a picture in a dialog over the owner's window and, when it loads, shows it
 // in the preview and on the fighter.

@@ -3,15 +3,18 @@
 # SPDX-License-Identifier: MIT
 
 """The fight played through the real executable: the opening frame, walking in, landing punches,
-the knock-out and the arena backdrop."""
+the knock-out, the arena backdrop, and the walking keys, which count only while the game has the
+keyboard."""
 
 import collections
 import os
 
 from PIL import Image
+from Xlib import X
 
 from harness.console import ARENA_ERROR, arena_lines
-from harness.frames import FrameKeeper, bar_length, torso_left
+from harness.display import SCREEN
+from harness.frames import FrameCounter, FrameKeeper, bar_length, torso_left
 from harness.game import GameTestCase
 from harness.layout import (BAR_BACKGROUND, BAR_FILL, BAR_ROW, BAR_WIDTH, BLACK, BLUE, CORNER,
                         DARK_BLUE, DARK_RED, PLAYER1_BAR, PLAYER2_BAR, PUNCH_ARM, RED, SKIN,
@@ -229,3 +232,102 @@ class FightTest(GameTestCase):
     def test_shipped_arena_loads_and_reports_its_size(self):
         game, frames = self.enter_fight()
         self.leave_cleanly(game, arena_lines())
+
+
+class OtherProgram:
+    """A small window of another program, the test's own, that takes the keyboard from the game
+    as a terminal or a chat that a player turns to mid-fight does."""
+
+    def __init__(self, xvfb):
+        self.x = xvfb.x
+        screen = self.x.screen()
+        # In the screen's far corner, clear of the game window.
+        self.window = screen.root.create_window(
+            SCREEN[0] - 210, SCREEN[1] - 110, 200, 100, 0, screen.root_depth,
+            background_pixel=screen.white_pixel, event_mask=X.KeyPressMask)
+        self.window.map()
+        self.x.sync()
+        poll(lambda: self.window.get_attributes().map_state == X.IsViewable,
+             what="the other program's window")
+
+    def close(self):
+        self.window.destroy()
+        self.x.sync()
+
+    def has_keyboard(self):
+        return self.x.get_input_focus().focus == self.window
+
+    def take_keyboard(self):
+        self.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.x.sync()
+        poll(self.has_keyboard, what="the other program to have the keyboard")
+
+    def give_back(self, game):
+        """Gives the keyboard to the game window as the player does, by a click on it (a punch
+        into the air): with no window manager to move X's input focus on a click, the focus is
+        moved here, and the click makes the window Windows' foreground window (Wine's)."""
+        game.window.set_input_focus(X.RevertToPointerRoot, X.CurrentTime)
+        self.x.sync()
+        poll(lambda: self.x.get_input_focus().focus == game.window,
+             what="the game to have the keyboard")
+        game.click(*CLICK_SPOT)
+
+
+class KeyboardFocusTest(GameTestCase):
+    """The walking keys are read as the keyboard's state, which X and Windows keep for the whole
+    keyboard: they count only while the game window has the keyboard."""
+
+    # Half a second of the fight at 60 frames a second: walking, a fighter would cross 150 px.
+    STILL_FRAMES = 30
+
+    def enter_fight(self):
+        game = self.start_game()
+        frames = FrameKeeper(game)
+        game.to_fight(frames)
+        other = OtherProgram(self.xvfb)
+        self.addCleanup(other.close)
+        # The keyboard is the game's for certain, not only the pointer's.
+        other.give_back(game)
+        frames.pixels()  # the window that the frames are drawn in, under Wine a child
+        counter = FrameCounter(self.xvfb, frames.kept)
+        self.addCleanup(counter.close)
+        return game, frames, other, counter
+
+    def hold(self, game, *keys):
+        """Holds `keys` down, in whichever window has the keyboard, until the case is over."""
+        for key in keys:
+            game.key_down(key)
+            self.addCleanup(game.key_up, key)
+
+    def test_keys_held_in_another_program_walk_nobody_until_the_game_has_the_keyboard(self):
+        game, frames, other, counter = self.enter_fight()
+        start = wait_still(frames)
+        other.take_keyboard()
+        # Towards each other, both players at once.
+        self.hold(game, "d", "Left")
+        counter.wait(self.STILL_FRAMES)
+        self.assertEqual(positions(frames.pixels()), start)
+        self.assertTrue(other.has_keyboard())
+
+        # Held as the game gets the keyboard back: both walk at once.
+        other.give_back(game)
+
+        def both_walked_in():
+            one, two = positions(frames.pixels())
+            return None not in (one, two) and one > start[0] + 20 and two < start[1] - 20
+
+        poll(both_walked_in, interval=0.005, what="both fighters to walk in")
+
+    def test_losing_the_keyboard_mid_walk_stops_the_walk(self):
+        game, frames, other, counter = self.enter_fight()
+        start = wait_still(frames)
+        self.hold(game, "d")
+        poll(lambda: (torso_left(frames.pixels(), BLUE) or 0) > start[0] + 20, interval=0.005,
+             what="player 1 to walk")
+        other.take_keyboard()
+        # D still held, in the other program now.
+        stopped = wait_still(frames)
+        self.assertLess(stopped[0], start[0] + 150, "player 1 walked on")
+        self.assertEqual(stopped[1], start[1])
+        counter.wait(self.STILL_FRAMES)
+        self.assertEqual(positions(frames.pixels()), stopped)

@@ -11,8 +11,8 @@ them as supported: under each of them and on a bare X server, where the dialog t
 keyboard itself.
 
 Openbox, xfwm4, Mutter and KWin ping a window that they have asked to close and offer to end one
-that does not answer. A window manager that this machine can't run (KWin not installed, a Mutter
-without its X11 mode) has its cases skipped with one line that says why.
+that does not answer. A window manager that this machine can't run (one not installed, or a tool
+its cases use, a Mutter without its X11 mode) has its cases skipped, with one line that says why.
 """
 
 import glob
@@ -20,11 +20,12 @@ import os
 import signal
 import socket
 import time
+import unittest
 
 from PIL import Image
 from Xlib import Xatom
 
-from harness.display import SCREEN, window_exists
+from harness.display import SCREEN, park_pointer, window_exists
 from harness.frames import wait_for_frame
 from harness.game import GameTestCase
 from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, FIGHT_BUTTON_HOVER,
@@ -40,6 +41,9 @@ from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, Xfwm4, fram
 CLOSE_TIME = 2.0
 # How many times each button opens the dialog where every opening is to land in the same place.
 OPENINGS = 10
+# How many times the dialog's program is killed where the game is to get the keyboard back each
+# time.
+KILLS = 5
 
 
 class IdentityCases:
@@ -161,10 +165,15 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
 
     window_manager = None
 
-    def setUp(self):
-        reason = self.window_manager.unusable()
+    @classmethod
+    def setUpClass(cls):
+        # Once for all its cases: one line says why they don't run.
+        reason = cls.window_manager.unusable()
         if reason:
-            self.skipTest(reason)
+            raise unittest.SkipTest(f"{cls.window_manager.name}: {reason}")
+        super().setUpClass()
+
+    def setUp(self):
         super().setUp()
         self.wm = self.window_manager(self.xvfb, self.workdir)
         self.addCleanup(self.wm.stop)
@@ -329,7 +338,32 @@ class WindowManagerCases(ManagedCases):
         self.cancel(game, dialog)
 
 
-class DwmTest(ManagedCases, GameTestCase):
+class KeyboardBackCases:
+    """For a GameTestCase with `dialog` and `focused` (ManagedCases'): once the dialog's program
+    has gone, killed while the dialog is open, the game gets the keyboard back by itself, from
+    its window manager or, with none, taking it: with the pointer off the game, where no click
+    or pointing of the player's gives it."""
+
+    def test_a_killed_dialog_gives_the_game_the_keyboard_back_by_itself(self):
+        game = self.open_select()
+        for kill in range(1, KILLS + 1):
+            game.click(*CHOOSE_P1)
+            dialog = poll(lambda: self.dialog(game), what="the file dialog")
+            poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
+            park_pointer(self.xvfb)
+            os.kill(child_of(game.process.pid), signal.SIGKILL)
+            poll(lambda: not window_exists(self.xvfb, dialog), what="the dialog to go")
+            try:
+                poll(lambda: self.focused() == game.window.id,
+                     what="the game to have the keyboard")
+            except AssertionError:
+                self.fail(f"kill {kill} of {KILLS}: the keyboard is with "
+                          f"{self.xvfb.x.get_input_focus().focus}, not the game")
+        # And a key goes to the game: Escape on the select screen ends it.
+        self.leave_cleanly(game)
+
+
+class DwmTest(ManagedCases, KeyboardBackCases, GameTestCase):
     window_manager = Dwm
 
     def test_the_dialog_is_centred_on_the_game(self):
@@ -340,25 +374,35 @@ class DwmTest(ManagedCases, GameTestCase):
         self.quit(game)
 
 
-class BareServerTest(IdentityCases, KeyboardCases, PlacementCases, GameTestCase):
+class BareServerTest(IdentityCases, KeyboardCases, PlacementCases, KeyboardBackCases,
+                     GameTestCase):
     """No window manager at all: nothing lists _NET_WM_ICON as supported."""
 
+    def dialog(self, game):
+        window = game.dialog.window()
+        return window.id if window else None
 
-class OpenboxTest(WindowManagerCases, GameTestCase):
+    def focused(self):
+        """The top-level window that has the keyboard: X's input focus, where it is a window."""
+        focus = self.xvfb.x.get_input_focus().focus
+        return None if isinstance(focus, int) else focus.id
+
+
+class OpenboxTest(WindowManagerCases, KeyboardBackCases, GameTestCase):
     window_manager = Openbox
 
 
-class Xfwm4Test(WindowManagerCases, GameTestCase):
+class Xfwm4Test(WindowManagerCases, KeyboardBackCases, GameTestCase):
     window_manager = Xfwm4
 
 
-class MutterTest(WindowManagerCases, GameTestCase):
+class MutterTest(WindowManagerCases, KeyboardBackCases, GameTestCase):
     window_manager = Mutter
 
 
-class KWinTest(WindowManagerCases, GameTestCase):
+class KWinTest(WindowManagerCases, KeyboardBackCases, GameTestCase):
     window_manager = KWin
 
 
-class I3Test(WindowManagerCases, GameTestCase):
+class I3Test(WindowManagerCases, KeyboardBackCases, GameTestCase):
     window_manager = I3

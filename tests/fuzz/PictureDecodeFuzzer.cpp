@@ -4,8 +4,8 @@
 
 // libFuzzer's entry point: any bytes, as a file a player picks, through the game's decoding of it.
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureFile.hpp"
-#include "screens/PortraitChoice.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,8 +8,8 @@
 // the reduced picture and a checksum of its pixels (64-bit FNV-1a), by which two builds can be
 // compared, or "refused".
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureFile.hpp"
-#include "screens/PortraitChoice.hpp"
 #include "tests/utilities/ProcessMemory.hpp"
 
 #include <chrono>

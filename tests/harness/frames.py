@@ -8,6 +8,7 @@ import os
 
 import Xlib.error
 from Xlib import X
+from Xlib import display as xdisplay
 
 from harness.layout import BAR_FILL, BAR_ROW, BAR_WIDTH, TORSO_ROW
 from harness.paths import ARTIFACTS
@@ -129,6 +130,47 @@ class FrameKeeper:
     def wait_pixels(self, expected, timeout=TIMEOUT):
         """Waits until every (x, y) -> colour of `expected` shows in one frame; returns it."""
         return wait_for_frame(self.pixels, expected, timeout)
+
+
+class FrameCounter:
+    """Counts the frames the game draws into `window`, whatever they show, as the X server
+    reports each change to the window's pixels (the DAMAGE extension), on a connection of its
+    own: for telling that the game went on drawing while the picture stayed the same."""
+
+    def __init__(self, xvfb, window):
+        from Xlib.ext import damage
+        self.x = xdisplay.Display(xvfb.name)
+        self.x.damage_query_version()
+        self.notify = self.x.extension_event.DamageNotify
+        self.damage = self.x.create_resource_object("window", window.id).damage_create(
+            damage.DamageReportNonEmpty)
+        self.x.sync()
+
+    def close(self):
+        self.x.close()
+
+    def _count(self):
+        """How many reports of frames drawn came since the last call: one or more where any
+        frame was."""
+        drawn = 0
+        while self.x.pending_events():
+            if self.x.next_event().type == self.notify:
+                drawn += 1
+        # Reported again, at the next frame, only once the window counts as undamaged.
+        self.x.damage_subtract(self.damage)
+        self.x.sync()
+        return drawn
+
+    def wait(self, count, timeout=TIMEOUT):
+        """Waits until the game has drawn at least `count` frames after this call."""
+        self._count()
+        seen = [0]
+
+        def drawn():
+            seen[0] += self._count()
+            return seen[0] >= count
+
+        poll(drawn, timeout, interval=0.005, what=f"{count} frames")
 
 
 # -- the fight as the frames show it ---------------------------------------------------------

@@ -30,6 +30,9 @@ class WindowManager:
 
     name = None
     command = None
+    # The programs it runs, each with the Debian package that has it. wmctrl is every window
+    # manager's cases' own: they ask the window manager through it as other programs do.
+    programs = (("wmctrl", "wmctrl"),)
 
     def __init__(self, xvfb, home, env=None):
         self.xvfb = xvfb
@@ -49,6 +52,10 @@ class WindowManager:
     @classmethod
     def unusable(cls):
         """Why the window manager can't be tried on this machine, or None where it can."""
+        missing = [f"{program} (Debian's {package})" for program, package in cls.programs
+                   if shutil.which(program) is None]
+        if missing:
+            return f"not installed: {', '.join(missing)}"
         return None
 
     def supported(self):
@@ -88,6 +95,7 @@ class Openbox(WindowManager):
 
     name = "Openbox"
     command = ["openbox", "--sm-disable"]
+    programs = (("openbox", "openbox"), *WindowManager.programs)
 
 
 class SessionWindowManager(WindowManager):
@@ -96,6 +104,7 @@ class SessionWindowManager(WindowManager):
 
     # Set for the window manager, over the bus's address.
     settings = {}
+    programs = (("dbus-daemon", "dbus-daemon"), *WindowManager.programs)
 
     def __init__(self, xvfb, home):
         self.helpers = []
@@ -138,6 +147,8 @@ class Xfwm4(SessionWindowManager):
 
     name = "xfwm4"
     command = ["xfwm4", "--compositor=on", "--vblank=off", "--sm-client-disable"]
+    programs = (("xfwm4", "xfwm4"), ("dbus-send", "dbus-bin"),
+                *SessionWindowManager.programs)
 
     def start_services(self, home, env):
         self.start_helper(glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")[:1], home, env)
@@ -161,9 +172,13 @@ class Mutter(SessionWindowManager):
     name = "Mutter"
     command = ["mutter", "--x11", "--replace"]
     settings = {"GSETTINGS_BACKEND": "memory"}
+    programs = (("mutter", "mutter"), *SessionWindowManager.programs)
 
     @classmethod
     def unusable(cls):
+        missing = super().unusable()
+        if missing:
+            return missing
         # Mutter 50 dropped its X11 mode: GNOME runs X11 programs under Xwayland in its Wayland
         # session only, with no X server of the test's own to hand the players' input to.
         options = subprocess.run(["mutter", "--help"], capture_output=True, text=True,
@@ -182,13 +197,7 @@ class KWin(SessionWindowManager):
     name = "KWin"
     command = ["kwin_x11", "--replace"]
     settings = {"QT_QPA_PLATFORM": "xcb", "KWIN_COMPOSE": "N"}
-
-    @classmethod
-    def unusable(cls):
-        # Left out of the machine's set-up for the hundreds of MB of Plasma's libraries it takes.
-        if shutil.which("kwin_x11") is None:
-            return "kwin_x11 is not installed (Debian's kwin-x11)"
-        return None
+    programs = (("kwin_x11", "kwin-x11"), *SessionWindowManager.programs)
 
 
 class I3(WindowManager):
@@ -197,6 +206,7 @@ class I3(WindowManager):
     pixels. It marks no window that does not answer, and asks nothing."""
 
     name = "i3"
+    programs = (("i3", "i3-wm"), *WindowManager.programs)
     CONFIG = "# i3 config file (v4)\nfont pango:monospace 8\nfor_window [all] floating enable\n"
 
     def __init__(self, xvfb, home):
@@ -215,6 +225,7 @@ class Dwm(WindowManager):
 
     name = "dwm"
     command = ["dwm"]
+    programs = (("dwm", "dwm"), *WindowManager.programs)
     # Where its bar shows the layout's symbol, from "[]=" (tiled) to "><>" (floating).
     LAYOUT_SYMBOL = (0, 0, 400, 16)
 

@@ -4,7 +4,8 @@
 
 """The Windows zip as a player unpacks it, which needs no Wine: one folder with the game, its
 assets, its README and the licences of all it holds, the runtimes linked into the executable
-among them. test_zip.py plays the game from it under Wine."""
+among them; the executable as hardened as the build's. test_zip.py plays the game from it under
+Wine."""
 
 import os
 import shutil
@@ -15,6 +16,7 @@ import zipfile
 from packages.licences import check_game_licence
 from packages.manifest import package, top_folder
 from packages.playing import unpack
+from windows import hardening
 
 
 class ZipLayoutTest(unittest.TestCase):
@@ -40,3 +42,11 @@ class ZipLayoutTest(unittest.TestCase):
             with self.subTest(licence=licence):
                 self.assertIn(f"\nLicense: {licence}\n ", licences)
         check_game_licence(self, licences)
+
+    def test_its_executable_is_hardened(self):
+        # Stripped: the stack protector shows by its handler's message.
+        path = package("ZIP")
+        with zipfile.ZipFile(path) as archive:
+            exe = archive.extract(f"{top_folder(path)}/punching-game.exe", self.workdir)
+        hardening.check_aslr_and_dep(self, exe)
+        hardening.check_stack_protector(self, exe)

@@ -114,6 +114,12 @@ class Machine:
                              capture_output=True, text=True, timeout=60)
         return run.returncode, run.stderr.splitlines()
 
+    def distribution_unavailable(self):
+        """Runs `distribution_unavailable` as the test command does: its status and its output."""
+        run = subprocess.run(["bash", "-c", 'source "$0"; distribution_unavailable', SETUP],
+                             env=self.env, capture_output=True, text=True, timeout=60)
+        return run.returncode, run.stdout.splitlines()
+
     def root_shell(self, command):
         """Runs what a user pastes into a root shell."""
         self.as_user(0)
@@ -275,6 +281,26 @@ class SetupTest(unittest.TestCase):
                 self.assertEqual(machine.state()["installed"], told.state()["installed"])
                 self.assertEqual(machine.backports_sources(), told.backports_sources())
                 self.assert_nothing_missing(machine, groups)
+
+    def test_the_distribution_preset_needs_the_releases_own_sfml_3_1(self):
+        # Release, the archive's libsfml-dev, who asks, and the line that says why not, or None
+        # where the release has it.
+        cases = [
+            ("bookworm", "2.5.1+dfsg-2+b2", 0,
+             "Debian GNU/Linux 12 (bookworm) has no SFML 3.1 (libsfml-dev 2.5.1+dfsg-2+b2)"),
+            ("trixie", "2.6.2+dfsg-2", 1000,
+             "Debian GNU/Linux 13 (trixie) has no SFML 3.1 (libsfml-dev 2.6.2+dfsg-2)"),
+            ("forky", "3.1.0+dfsg-4", 0, None),
+            ("forky", "1:3.2.0-1", 1000, None),
+            ("forky", None, 0, "Debian GNU/Linux forky/sid has no SFML 3.1 (libsfml-dev (none))"),
+        ]
+        for codename, version, uid, line in cases:
+            with self.subTest(codename=codename, version=version):
+                machine = self.machine(codename, "deb822", {
+                    "uid": uid, "lists_read": uid != 0, "archive": {"libsfml-dev": version}})
+                status, lines = machine.distribution_unavailable()
+                self.assertEqual((status, lines), (1, []) if line is None else (0, [line]))
+                self.assertTrue(machine.state()["lists_read"])
 
 
 if __name__ == "__main__":

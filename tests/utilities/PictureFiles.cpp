@@ -144,12 +144,12 @@ std::string cutRestartingJpeg(unsigned side) {
 }
 
 std::string withHeaderSegments(const std::string& jpeg, std::size_t bytes) {
-    constexpr std::size_t MostSegmentBytes = 0xFFFF + 2; // its marker, length and contents
+    constexpr std::size_t MaxSegmentBytes = 0xFFFF + 2; // its marker, length and contents
     constexpr std::size_t LeastSegmentBytes = 4;
     std::string segments;
     while (segments.size() < bytes) {
         const std::size_t left = bytes - segments.size();
-        std::size_t size = std::min(MostSegmentBytes, left);
+        std::size_t size = std::min(MaxSegmentBytes, left);
         if (left - size > 0 && left - size < LeastSegmentBytes)
             size -= LeastSegmentBytes; // so that what is left makes a segment
         segments += std::string("\xFF\xFE", 2) + be16(static_cast<unsigned>(size - 2)) +
@@ -184,11 +184,11 @@ std::string onePixelPngAfterChunks(std::size_t bytes) {
     const std::string data = pngChunk(
         "IDAT", std::string("\x78\x01\x01\x04\x00\xFB\xFF\x00\x00\x00\x00\x00\x04\x00\x01", 15));
     constexpr std::size_t ChunkFrame = 12; // length, type and checksum
-    constexpr std::size_t MostChunkBytes = std::size_t{8} << 20;
+    constexpr std::size_t MaxChunkBytes = std::size_t{8} << 20;
     std::string chunks;
     while (head.size() + chunks.size() < bytes) {
         const std::size_t left = bytes - head.size() - chunks.size();
-        std::size_t size = std::min(MostChunkBytes + ChunkFrame, left);
+        std::size_t size = std::min(MaxChunkBytes + ChunkFrame, left);
         if (left - size > 0 && left - size < ChunkFrame)
             size -= ChunkFrame; // so that what is left makes a chunk
         chunks += pngChunk("prVt", std::string(size - ChunkFrame, '\0'));

@@ -31,3 +31,17 @@ protected:
     ScratchDirectory scratch{ScratchDirectory::Assets::Copied};
     std::optional<Screen> screen;
 };
+
+// A screen made where the game's font is missing, which it reports on the console. Drawing it
+// then lays out every text of the screen, which must not trip over the missing font.
+template <typename Screen> class ScreenWithoutFont : public testing::Test {
+protected:
+    ScreenWithoutFont() {
+        CapturedOutput output;
+        screen.emplace();
+        EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arial.ttf\n");
+    }
+
+    ScratchDirectory scratch{ScratchDirectory::Assets::Missing};
+    std::optional<Screen> screen;
+};

@@ -4,8 +4,8 @@
 
 #include "pictures/JpegDecoding.hpp"
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureLimits.hpp"
-#include "screens/PortraitChoice.hpp"
 #include "tests/utilities/DecoderLimits.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"
@@ -47,11 +47,11 @@ TEST(JpegDecoding, StopsAtItsLimitsOfScansAndOfBytesWithoutProgress) {
     const std::string jpeg = manyScanBaselineJpeg(64, 1);
     expectDecodedWithinLimits(
         {
-            {"as many scans as allowed", manyScanBaselineJpeg(64, MostJpegScans), true},
-            {"a scan more", manyScanBaselineJpeg(64, MostJpegScans + 1), false},
+            {"as many scans as allowed", manyScanBaselineJpeg(64, MaxJpegScans), true},
+            {"a scan more", manyScanBaselineJpeg(64, MaxJpegScans + 1), false},
             {"a header that fills the bytes taken before the picture",
-             withHeaderSegments(jpeg, MostJpegBytesWithoutProgress - jpeg.size()), true},
-            {"a header that runs past them", withHeaderSegments(jpeg, MostJpegBytesWithoutProgress),
+             withHeaderSegments(jpeg, MaxJpegBytesWithoutProgress - jpeg.size()), true},
+            {"a header that runs past them", withHeaderSegments(jpeg, MaxJpegBytesWithoutProgress),
              false},
         },
         [](std::istream& file, sf::Vector2u) { return decodeJpeg(file, PortraitSide); },

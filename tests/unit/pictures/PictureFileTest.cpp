@@ -4,7 +4,7 @@
 
 #include "pictures/PictureFile.hpp"
 
-#include "screens/PortraitChoice.hpp"
+#include "core/PortraitGeometry.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/ProcessMemory.hpp"

@@ -6,15 +6,21 @@
 
 #include "core/Fighter.hpp"
 #include "core/Palette.hpp"
+#include "core/PortraitGeometry.hpp"
+#include "pictures/PictureFile.hpp"
+#include "tests/utilities/PictureFiles.hpp"
 #include "tests/utilities/PixelChecks.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/Rendering.hpp"
+#include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,29 +259,6 @@ TEST(FighterDrawing, HeadWithoutPortraitIsSkinTone) {
     EXPECT_EQ(head.getFillColor(), SkinTone);
 }
 
-struct CropCase {
-    sf::Vector2u size;
-    sf::IntRect crop;
-};
-
-void PrintTo(const CropCase& crop, std::ostream* out) {
-    *out << crop.size.x << " x " << crop.size.y;
-}
-
-class SquareCrop : public ::testing::TestWithParam<CropCase> {};
-
-TEST_P(SquareCrop, IsTheLargestCentredSquare) {
-    const sf::IntRect crop = squareCropRect(GetParam().size);
-    EXPECT_EQ(crop.position, GetParam().crop.position);
-    EXPECT_EQ(crop.size, GetParam().crop.size);
-}
-
-INSTANTIATE_TEST_SUITE_P(FighterDrawing, SquareCrop,
-                         ::testing::Values(CropCase{{400, 300}, {{50, 0}, {300, 300}}},
-                                           // The odd pixel is dropped.
-                                           CropCase{{300, 401}, {{0, 50}, {300, 300}}},
-                                           CropCase{{256, 256}, {{0, 0}, {256, 256}}}));
-
 // A picture whose centred square is green and whose margins on the long sides are red.
 struct PortraitCase {
     const char* name;
@@ -327,5 +310,32 @@ INSTANTIATE_TEST_SUITE_P(FighterDrawing, Portrait,
                          [](const ::testing::TestParamInfo<PortraitCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(FighterDrawing, HeadShowsA48MegapixelPhotoInItsColours) {
+    // A yellow square between dark margins, reduced as the portrait choice reduces it.
+    const sf::Vector2u size(8000, 6000);
+    const sf::Color centre(250, 210, 40);
+    const sf::Color margin(20, 20, 40);
+    const ScratchDirectory scratch{ScratchDirectory::Assets::Missing};
+    const std::filesystem::path path = scratch.path() / "photo.jpg";
+    ASSERT_TRUE(writeJpeg(
+        path, size, [&](unsigned x, unsigned) { return x >= 1000 && x < 7000 ? centre : margin; }));
+    const std::optional<Picture> picture =
+        loadPictureFile(path, sf::Texture::getMaximumSize(), PortraitSide);
+    ASSERT_TRUE(picture);
+    Fighter fighter;
+    ASSERT_TRUE(fighter.portraitTexture.resize(picture->size));
+    fighter.portraitTexture.update(picture->pixels.data());
+    fighter.hasPortrait = true;
+
+    // The head as the fight draws it, its centre at (37.5, 35).
+    const sf::Image head =
+        renderToImage({100, 100}, sf::Color(0, 0, 80),
+                      [&](sf::RenderTarget& target) { drawHead(target, 10.f, 10.f, fighter); });
+    for (const sf::Vector2u point :
+         {sf::Vector2u(37, 35), sf::Vector2u(15, 35), sf::Vector2u(59, 35), sf::Vector2u(37, 13),
+          sf::Vector2u(37, 57)})
+        EXPECT_TRUE(near(head.getPixel(point), centre, 3)) << point.x << ", " << point.y;
+}
 
 } // namespace

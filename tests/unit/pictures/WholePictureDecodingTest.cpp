@@ -4,8 +4,8 @@
 
 #include "pictures/WholePictureDecoding.hpp"
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureLimits.hpp"
-#include "screens/PortraitChoice.hpp"
 #include "tests/utilities/DecoderLimits.hpp"
 #include "tests/utilities/PictureFiles.hpp"
 
@@ -17,7 +17,7 @@ TEST(WholePictureDecoding, StopsAtItsLimitsOfPixelsAndBytes) {
     // The last of each pair is one past a limit: a row more than the pixels of a picture decoded
     // whole, more than its budget of bytes (an HDR takes 20 bytes a pixel while it is decoded).
     const unsigned side = 4096;
-    const unsigned rows = static_cast<unsigned>(MostWholePicturePixels / side);
+    const unsigned rows = static_cast<unsigned>(MaxWholePicturePixels / side);
     expectDecodedWithinLimits(
         {
             {"BMP of as many pixels as allowed", bmpHeader(side, rows), true, {side, rows}},

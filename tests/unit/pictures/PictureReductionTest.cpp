@@ -4,8 +4,8 @@
 
 #include "pictures/PictureReduction.hpp"
 
+#include "core/PortraitGeometry.hpp"
 #include "pictures/PictureFile.hpp"
-#include "screens/PortraitChoice.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 

@@ -5,17 +5,16 @@
 #include "screens/PortraitChoice.hpp"
 
 #include "core/Palette.hpp"
-#include "fight/FighterDrawing.hpp"
 #include "pictures/PictureReduction.hpp"
 #include "tests/utilities/CapturedOutput.hpp"
 #include "tests/utilities/PictureFiles.hpp"
+#include "tests/utilities/PixelChecks.hpp"
 #include "tests/utilities/Printers.hpp"
 #include "tests/utilities/ProcessMemory.hpp"
 #include "tests/utilities/Rendering.hpp"
 #include "tests/utilities/ScratchDirectory.hpp"
 
 #include <SFML/Graphics/Image.hpp>
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -125,19 +124,9 @@ TEST_F(PortraitChoice, AFileThatDoesNotLoadChangesNothing) {
     }
 }
 
-// Every channel of `pixel` within `tolerance` of `colour`'s: a JPEG's flat colour comes back a
-// step or two off.
-testing::AssertionResult near(sf::Color pixel, sf::Color colour, int tolerance) {
-    const int channels[][2] = {{pixel.r, colour.r}, {pixel.g, colour.g}, {pixel.b, colour.b}};
-    for (const auto& channel : channels)
-        if (std::abs(channel[0] - channel[1]) > tolerance)
-            return testing::AssertionFailure() << testing::PrintToString(pixel) << " is not near "
-                                               << testing::PrintToString(colour);
-    return testing::AssertionSuccess();
-}
-
 TEST_F(PortraitChoice, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
-    // A yellow square between dark margins, the square the head and the preview show.
+    // A yellow square between dark margins, the square the preview shows (the head shows it too:
+    // FighterDrawingTest.cpp).
     const sf::Vector2u size(8000, 6000);
     const sf::Color centre(250, 210, 40);
     const sf::Color margin(20, 20, 40);
@@ -152,14 +141,7 @@ TEST_F(PortraitChoice, A48MegapixelPhotoShowsAsThePortraitInItsColours) {
     EXPECT_EQ(preview.getSize().y, PortraitSide);
     EXPECT_TRUE(samePixels(preview.copyToImage(), fighter.portraitTexture.copyToImage()));
 
-    // The head as the fight draws it, its centre at (37.5, 35), and the preview circle.
-    const sf::Image head = renderToImage({100, 100}, Backdrop, [&](sf::RenderTarget& target) {
-        drawHead(target, 10.f, 10.f, fighter);
-    });
-    for (const sf::Vector2u point :
-         {sf::Vector2u(37, 35), sf::Vector2u(15, 35), sf::Vector2u(59, 35), sf::Vector2u(37, 13),
-          sf::Vector2u(37, 57)})
-        EXPECT_TRUE(near(head.getPixel(point), centre, 3)) << point.x << ", " << point.y;
+    // The preview circle, its centre at (170, 170).
     const sf::Image circle = renderToImage({400, 400}, Backdrop, [&](sf::RenderTarget& target) {
         drawPortraitPreview(target, &preview, true, {100.f, 100.f});
     });

@@ -5,9 +5,7 @@
 #include "screens/CharacterSelect.hpp"
 
 #include "core/Palette.hpp"
-#include "tests/utilities/CapturedOutput.hpp"
 #include "tests/utilities/Printers.hpp"
-#include "tests/utilities/ScratchDirectory.hpp"
 #include "tests/utilities/ScreenFrames.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -16,15 +14,11 @@
 
 namespace {
 
-TEST(CharacterSelect, AMissingFontIsReportedAndTheButtonsStillWork) {
-    const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
-    CapturedOutput output;
-    CharacterSelect select;
-    EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arial.ttf\n");
+using CharacterSelectWithoutFont = ScreenWithoutFont<CharacterSelect>;
 
-    // Drawing lays out every text of the screen, which must not trip over the missing font.
-    select.updateHover({100.f, 360.f});
-    EXPECT_EQ(drawnFrame(select).getPixel({210, 392}), Player1ButtonHover);
+TEST_F(CharacterSelectWithoutFont, ReportsItAndItsButtonsStillWork) {
+    screen->updateHover({100.f, 360.f});
+    EXPECT_EQ(drawnFrame(*screen).getPixel({210, 392}), Player1ButtonHover);
 }
 
 using CharacterSelectScreen = ScreenWithAssets<CharacterSelect>;

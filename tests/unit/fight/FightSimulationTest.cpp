@@ -26,6 +26,12 @@ protected:
     Fighter player1;
     Fighter player2;
 
+    // Both as a fight starts them, before the next case of a table.
+    void resetFighters() {
+        player1 = Fighter();
+        player2 = Fighter();
+    }
+
     void place(float x1, float x2) {
         player1.position = {x1, GroundY};
         player2.position = {x2, GroundY};
@@ -263,8 +269,7 @@ TEST_F(FightSimulationTest, ReachIsMeasuredWithTheFacingsOfTheStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x1 << " / " << c.x2 << " player "
                                           << (c.player1Punches ? 1 : 2) << " punches");
-        player1 = Fighter();
-        player2 = Fighter();
+        resetFighters();
         place(c.x1, c.x2);
         Fighter& attacker = c.player1Punches ? player1 : player2;
         Fighter& target = c.player1Punches ? player2 : player1;
@@ -417,8 +422,7 @@ TEST_F(FightSimulationTest, PunchStartedInALongStepEndsBeforeItsTest) {
     const Case cases[] = {{0.14f, true}, {0.15f, false}, {0.2f, false}, {0.5f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "dt " << c.dt);
-        player1 = Fighter();
-        player2 = Fighter();
+        resetFighters();
         place(400.f, 520.f);
         startPunch(player1);
         step(NoKeys, c.dt);
@@ -492,8 +496,7 @@ TEST_F(FightSimulationTest, BothPunchesLandInTheSameStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player1 = Fighter();
-        player2 = Fighter();
+        resetFighters();
         place(c.x1, c.x2);
         startPunch(player1);
         startPunch(player2);
@@ -526,8 +529,7 @@ TEST_F(FightSimulationTest, TenPunchesKnockOutExactlyAndHealthStopsAtZero) {
     const Case cases[] = {{true, 400.f}, {false, 401.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "player " << (c.player1Punches ? 1 : 2) << " punches");
-        player1 = Fighter();
-        player2 = Fighter();
+        resetFighters();
         Fighter& attacker = c.player1Punches ? player1 : player2;
         Fighter& target = c.player1Punches ? player2 : player1;
         for (int punch = 1; punch <= 11; ++punch) {
@@ -545,8 +547,7 @@ TEST_F(FightSimulationTest, TenPunchesKnockOutExactlyAndHealthStopsAtZero) {
         EXPECT_EQ(attacker.health, MaxHealth);
     }
 
-    player1 = Fighter();
-    player2 = Fighter();
+    resetFighters();
     player2.health = 5.f;
     place(400.f, 520.f);
     startPunch(player1);
@@ -569,8 +570,7 @@ TEST_F(FightSimulationTest, KnockedBackPuncherReachesFromWhereTheKnockbackLeftIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        player1 = Fighter();
-        player2 = Fighter();
+        resetFighters();
         place(400.f, c.x2);
         player1.knockbackVelocity = c.knockback1;
         startPunch(player1);

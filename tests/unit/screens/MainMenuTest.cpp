@@ -5,9 +5,7 @@
 #include "screens/MainMenu.hpp"
 
 #include "core/Palette.hpp"
-#include "tests/utilities/CapturedOutput.hpp"
 #include "tests/utilities/Printers.hpp"
-#include "tests/utilities/ScratchDirectory.hpp"
 #include "tests/utilities/ScreenFrames.hpp"
 
 #include <SFML/Graphics/Image.hpp>
@@ -16,16 +14,12 @@
 
 namespace {
 
-TEST(MainMenu, AMissingFontIsReportedAndTheButtonsStillWork) {
-    const ScratchDirectory scratch(ScratchDirectory::Assets::Missing);
-    CapturedOutput output;
-    MainMenu menu;
-    EXPECT_EQ(output.standardOutput(), "ERROR: Could not load assets/arial.ttf\n");
+using MainMenuWithoutFont = ScreenWithoutFont<MainMenu>;
 
-    // Drawing lays out every text of the screen, which must not trip over the missing font.
-    EXPECT_EQ(menu.choiceAt({350.f, 280.f}), MenuChoice::LocalFight);
-    menu.updateHover({400.f, 300.f});
-    EXPECT_EQ(drawnFrame(menu).getPixel({420, 300}), MenuButtonHoverGrey);
+TEST_F(MainMenuWithoutFont, ReportsItAndItsButtonsStillWork) {
+    EXPECT_EQ(screen->choiceAt({350.f, 280.f}), MenuChoice::LocalFight);
+    screen->updateHover({400.f, 300.f});
+    EXPECT_EQ(drawnFrame(*screen).getPixel({420, 300}), MenuButtonHoverGrey);
 }
 
 using MainMenuScreen = ScreenWithAssets<MainMenu>;
