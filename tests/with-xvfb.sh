@@ -17,8 +17,9 @@ cleanup() {
   rm -f "$numberFile"
 }
 trap cleanup EXIT
-for _ in $(seq 200); do
-  [ -s "$numberFile" ] && break
+# As long as the harness's waits (tests/harness/waiting.py): a loaded machine starts it late.
+deadline=$((SECONDS + 60))
+until [ -s "$numberFile" ] || [ "$SECONDS" -ge "$deadline" ]; do
   kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.05
 done

@@ -15,6 +15,7 @@ import os
 import time
 
 from Xlib import X, Xatom
+from Xlib.error import XError
 
 from harness.layout import POINTER_REST
 from harness.waiting import TIMEOUT, deadline_in, poll
@@ -33,11 +34,30 @@ def _drawn(dialog):
     return len(set((_top_strip(dialog) or b"")[::4])) > 1
 
 
+def _top_level(window, root):
+    """The window's ancestor among the root window's children: the frame that a window manager
+    has put it into, or the window itself."""
+    while True:
+        parent = window.query_tree().parent
+        if parent.id == root.id:
+            return window
+        window = parent
+
+
+def _shown(window):
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except XError:
+        return False  # destroyed
+
+
 class FileDialog(abc.ABC):
     """What every driver does: find the dialog, wait for it, pick a file in it, cancel it."""
 
     def __init__(self, game):
         self.game = game
+        # Where the dialog was last seen on the screen, its frame included (_top_level).
+        self.frame = None
 
     def window(self):
         """The dialog's window while it is on screen, else None: a top-level window, or with a
@@ -55,6 +75,7 @@ class FileDialog(abc.ABC):
                 attrs = window.get_attributes()
                 if attrs.map_state == X.IsViewable and not attrs.override_redirect \
                         and window.get_wm_name():
+                    self.frame = _top_level(window, root)
                     return window
             except Exception:
                 continue
@@ -67,7 +88,12 @@ class FileDialog(abc.ABC):
         return dialog
 
     def wait_gone(self, timeout=TIMEOUT):
-        poll(lambda: self.window() is None, timeout, what="the file dialog to close")
+        # Its frame too: Mutter 48's frames program, loaded, takes a closed dialog's frame down
+        # a moment after the dialog, and a click on the game in between lands on that frame.
+        def closed():
+            return self.window() is None and (self.frame is None or not _shown(self.frame))
+
+        poll(closed, timeout, what="the file dialog to close")
         # Keyboard back to the game.
         self.game.move(*POINTER_REST)
 

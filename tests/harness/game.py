@@ -72,6 +72,7 @@ class Game:
         return self.process.poll() is None
 
     def wait_exit(self, timeout=TIMEOUT):
+        timeout *= waiting.slowdown
         try:
             status = self.process.wait(timeout)
         except subprocess.TimeoutExpired:

@@ -7,7 +7,10 @@ rendering on a loaded machine."""
 
 import time
 
-TIMEOUT = 20.0
+# What a wait gives the game or a tool before it fails. On a few cores that other jobs share,
+# a start under Wine alone took more than 20 s; a machine that slow makes a wait longer, and
+# only a game or tool that never gets there fails it.
+TIMEOUT = 60.0
 
 # How many times slower than natively the game under test draws its frames: its launcher's
 # `slowdown`, set for each case. Every wait and the time between two looks stretch by it, so a
