@@ -244,8 +244,16 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
         """Cancels the dialog, as its player does, with Escape in it."""
         self.wm.wmctrl("-i", "-a", dialog)
         poll(lambda: self.focused() == dialog, what="the dialog to have the keyboard")
-        game.key("Escape")
+        self.close_dialog(game, dialog, lambda: game.key("Escape"))
+
+    def close_dialog(self, game, dialog, close):
+        """Closes the dialog with `close` and waits until its frame is gone too: Mutter 48's
+        frames program, loaded, takes a frame down a moment after its window, and a pointer move
+        or a click in between lands on the frame."""
+        game.dialog.window()  # where its frame is
+        close()
         poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+        game.dialog.wait_gone()
 
     def quit(self, game):
         """Ends the game with Escape, once the screen follows the pointer again and the game has
@@ -348,8 +356,8 @@ class WindowManagerCases(ManagedCases):
 
     def test_a_killed_dialog_leaves_the_game_window_able_to_take_the_keyboard(self):
         game, _, dialog = self.select_with_dialog()
-        os.kill(child_of(game.process.pid), signal.SIGKILL)
-        poll(lambda: dialog not in self.wm.clients(), what="the dialog to go")
+        self.close_dialog(game, dialog,
+                          lambda: os.kill(child_of(game.process.pid), signal.SIGKILL))
         game.click(*CORNER)
         self.quit(game)
 
@@ -399,8 +407,7 @@ class DwmTest(ManagedCases, KeyboardBackCases, GameTestCase):
     def test_the_dialog_is_centred_on_the_game(self):
         game, _, dialog = self.select_with_dialog()
         self.assert_centred_on_the_game(game, dialog)
-        game.key("Escape")
-        poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
+        self.close_dialog(game, dialog, lambda: game.key("Escape"))
         self.quit(game)
 
 
