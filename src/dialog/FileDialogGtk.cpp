@@ -119,13 +119,7 @@ std::optional<std::array<long, 4>> frameExtentsBeforeShowing(Display* x, Window 
             gdk_screen_get_default(), gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
         return std::nullopt;
     PropertyChange answer{window, XInternAtom(x, "_NET_FRAME_EXTENTS", False)};
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
-    request.xclient.format = 32;
-    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
+    askWindowManager(x, window, "_NET_REQUEST_FRAME_EXTENTS");
     XFlush(x);
     const gint64 deadline = g_get_monotonic_time() + FrameExtentsWaitMicroseconds;
     XEvent event{};

@@ -170,15 +170,8 @@ constexpr auto ActivationTime = std::chrono::milliseconds(250);
 // have the keyboard, having found its input hint still off as the dialog went, does nothing
 // (KWin): then, where the keyboard is still with nobody, the game takes it itself.
 void askForActivation(Display* display, Window window, Time now) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = 1; // from an application
-    request.xclient.data.l[1] = static_cast<long>(now);
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    // From an application, at `now`.
+    askWindowManager(display, window, "_NET_ACTIVE_WINDOW", {1, static_cast<long>(now)});
     const auto deadline = std::chrono::steady_clock::now() + ActivationTime;
     while (true) {
         const Window focus = inputFocus(display);

@@ -171,22 +171,12 @@ gboolean keepDialogCentred(gpointer data) {
             ++centring.moves;
             centring.offX = offX;
             centring.offY = offY;
-            int clientLeft = 0;
-            int clientTop = 0;
-            Window child = None;
-            XTranslateCoordinates(centring.x, centring.dialog, DefaultRootWindow(centring.x), 0, 0,
-                                  &clientLeft, &clientTop, &child);
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = centring.dialog;
-            event.xclient.message_type = XInternAtom(centring.x, "_NET_MOVERESIZE_WINDOW", False);
-            event.xclient.format = 32;
+            const WindowArea client =
+                windowArea(centring.x, centring.dialog).value_or(WindowArea{});
             // Static gravity, x and y given, asked as a pager asks.
-            event.xclient.data.l[0] = StaticGravity | 1L << 8 | 1L << 9 | 2L << 12;
-            event.xclient.data.l[1] = clientLeft - offX;
-            event.xclient.data.l[2] = clientTop - offY;
-            XSendEvent(centring.x, DefaultRootWindow(centring.x), False,
-                       SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            askWindowManager(centring.x, centring.dialog, "_NET_MOVERESIZE_WINDOW",
+                             {StaticGravity | 1L << 8 | 1L << 9 | 2L << 12, client.left - offX,
+                              client.top - offY});
         }
     } else if (centring.dialog != None) {
         more = false;

@@ -78,3 +78,15 @@ Window inputFocus(Display* x) {
     XGetInputFocus(x, &focus, &revert);
     return focus;
 }
+
+void askWindowManager(Display* x, Window window, const char* request,
+                      const std::array<long, 5>& data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, request, False);
+    event.xclient.format = 32;
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+}

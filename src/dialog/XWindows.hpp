@@ -46,3 +46,7 @@ constexpr std::array<long, 4> NoFrame{};
 std::optional<std::array<long, 4>> saidFrameExtents(Display* x, Window window);
 
 Window inputFocus(Display* x);
+
+// Sends the window manager an EWMH request `request` about `window`, with its `data`.
+void askWindowManager(Display* x, Window window, const char* request,
+                      const std::array<long, 5>& data = {});
