@@ -10,6 +10,7 @@
 // it exits 1.
 #include "dialog/FileDialogPortal.hpp"
 #include "dialog/PictureFilter.hpp"
+#include "dialog/XWindows.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -28,6 +29,7 @@
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -35,8 +37,6 @@ namespace {
 constexpr int DialogShareOfGame = 90;
 
 constexpr const char* DialogTitle = "Open";
-
-constexpr std::array<long, 4> NoFrame{};
 
 // The window that the window manager has put `window` into, at the top of the screen's tree;
 // `window` itself where it has put it into none.
@@ -56,23 +56,28 @@ Window frameWindow(Display* x, Window window) {
     return frame;
 }
 
+// Where `window` lies in the window that the window manager has put it into, as the gaps on each
+// side: left, right, top, bottom; none where it has put it into none. Nothing where either is
+// gone.
+std::optional<std::array<long, 4>> gapsInFrame(Display* x, Window window) {
+    const Window frame = frameWindow(x, window);
+    if (frame == window)
+        return NoFrame;
+    const auto inner = windowArea(x, window, frame);
+    const auto outer = windowArea(x, frame);
+    if (!inner || !outer)
+        return std::nullopt;
+    return std::array<long, 4>{inner->left, outer->width - inner->width - inner->left, inner->top,
+                               outer->height - inner->height - inner->top};
+}
+
 // Whether the window that the window manager has put `window` into holds all of it: not while
 // it has yet to get its size, as it takes the window on (KWin's, of 1 x 1 pixels at the screen's
 // corner, or Mutter's, of the window's size before its borders), when where the window is says
 // nothing of where it shows.
 bool frameHolds(Display* x, Window window) {
-    const Window frame = frameWindow(x, window);
-    if (frame == window)
-        return true;
-    XWindowAttributes inner{};
-    XWindowAttributes outer{};
-    int left = 0;
-    int top = 0;
-    Window child = None;
-    return XGetWindowAttributes(x, window, &inner) != 0 &&
-           XGetWindowAttributes(x, frame, &outer) != 0 &&
-           XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child) && left >= 0 &&
-           top >= 0 && left + inner.width <= outer.width && top + inner.height <= outer.height;
+    const auto gaps = gapsInFrame(x, window);
+    return gaps && std::all_of(gaps->begin(), gaps->end(), [](long gap) { return gap >= 0; });
 }
 
 // The frame that the window manager has put around a window, on each side: left, right, top,
@@ -81,38 +86,12 @@ bool frameHolds(Display* x, Window window) {
 // manager that tells has yet to: the window it has put the window into may not have its size yet
 // (KWin's, as it takes the window on).
 std::optional<std::array<long, 4>> frameExtents(Display* x, Window window) {
-    std::array<long, 4> extents{};
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* value = nullptr;
-    const bool said =
-        XGetWindowProperty(x, window, XInternAtom(x, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &value) == Success &&
-        type == XA_CARDINAL && format == 32 && count == extents.size();
-    if (said)
-        std::copy_n(reinterpret_cast<const long*>(value), extents.size(), extents.begin());
-    if (value != nullptr)
-        XFree(value);
-    if (said)
-        return extents;
+    if (const auto said = saidFrameExtents(x, window))
+        return said;
     if (gdk_x11_screen_supports_net_wm_hint(gdk_screen_get_default(),
                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
         return std::nullopt;
-
-    const Window frame = frameWindow(x, window);
-    XWindowAttributes inner{};
-    XWindowAttributes outer{};
-    int left = 0;
-    int top = 0;
-    Window child = None;
-    if (frame == window || XGetWindowAttributes(x, window, &inner) == 0 ||
-        XGetWindowAttributes(x, frame, &outer) == 0 ||
-        !XTranslateCoordinates(x, window, frame, 0, 0, &left, &top, &child))
-        return extents;
-    return std::array<long, 4>{left, outer.width - inner.width - left, top,
-                               outer.height - inner.height - top};
+    return gapsInFrame(x, window).value_or(NoFrame);
 }
 
 // How long the dialog waits, before it shows, for the window manager to say what frame it will
@@ -140,13 +119,7 @@ std::optional<std::array<long, 4>> frameExtentsBeforeShowing(Display* x, Window 
             gdk_screen_get_default(), gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")))
         return std::nullopt;
     PropertyChange answer{window, XInternAtom(x, "_NET_FRAME_EXTENTS", False)};
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(x, "_NET_REQUEST_FRAME_EXTENTS", False);
-    request.xclient.format = 32;
-    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &request);
+    askWindowManager(x, window, "_NET_REQUEST_FRAME_EXTENTS");
     XFlush(x);
     const gint64 deadline = g_get_monotonic_time() + FrameExtentsWaitMicroseconds;
     XEvent event{};
@@ -165,18 +138,13 @@ std::optional<std::array<long, 4>> frameExtentsBeforeShowing(Display* x, Window 
 // Gives `window` the icon of `from` (_NET_WM_ICON, every size of it), as the game drew it.
 void copyIcon(Display* x, Window from, Window window) {
     const Atom icon = XInternAtom(x, "_NET_WM_ICON", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* value = nullptr;
-    if (XGetWindowProperty(x, from, icon, 0, std::numeric_limits<long>::max() / 4, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &value) == Success &&
-        type == XA_CARDINAL && format == 32 && count > 0)
-        XChangeProperty(x, window, icon, XA_CARDINAL, 32, PropModeReplace, value,
-                        static_cast<int>(count));
-    if (value != nullptr)
-        XFree(value);
+    const std::vector<long> sizes =
+        windowProperty(x, from, icon, XA_CARDINAL, std::numeric_limits<long>::max() / 4);
+    // Xlib takes 32-bit items as longs.
+    if (!sizes.empty())
+        XChangeProperty(x, window, icon, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(sizes.data()),
+                        static_cast<int>(sizes.size()));
 }
 
 // GTK's file chooser gives its dialog a default size of its own, which it works out as it maps:
@@ -236,7 +204,7 @@ int fittingScale(GtkWidget* dialog, GdkDisplay* display, int widest, int highest
 // for at first as the frame's and later as the window's own (i3), and some place the dialog
 // themselves a moment after it has shown, after it has asked to go elsewhere already (KWin), so
 // it may take two.
-constexpr int MostPlacementMoves = 3;
+constexpr int MaxPlacementMoves = 3;
 // For how long after it has shown the dialog keeps itself in its place: longer than a window
 // manager takes to place it, shorter than a player takes to move it.
 constexpr guint PlacementMilliseconds = 1000;
@@ -255,25 +223,21 @@ gboolean keepCentred(GtkWidget* dialog, GdkEvent* event, gpointer data) {
         placement.shown = true;
         g_timeout_add(PlacementMilliseconds, placementOver, &placement);
     }
-    if (!placement.shown || placement.over || placement.moves >= MostPlacementMoves)
+    if (!placement.shown || placement.over || placement.moves >= MaxPlacementMoves)
         return FALSE;
     const Window own = GDK_WINDOW_XID(gtk_widget_get_window(dialog));
     if (!frameHolds(placement.x, own))
         return FALSE;
-    XWindowAttributes attributes{};
-    int left = 0;
-    int top = 0;
-    Window child = None;
-    if (XGetWindowAttributes(placement.x, own, &attributes) == 0 ||
-        !XTranslateCoordinates(placement.x, own, attributes.root, 0, 0, &left, &top, &child))
+    const auto area = windowArea(placement.x, own);
+    if (!area)
         return FALSE;
     const auto extents = frameExtents(placement.x, own);
     if (!extents)
         return FALSE;
     const auto [frameLeft, frameRight, frameTop, frameBottom] = *extents;
-    const int offX = static_cast<int>(left + (attributes.width + frameRight - frameLeft) / 2) -
+    const int offX = static_cast<int>(area->left + (area->width + frameRight - frameLeft) / 2) -
                      placement.centreX;
-    const int offY = static_cast<int>(top + (attributes.height + frameBottom - frameTop) / 2) -
+    const int offY = static_cast<int>(area->top + (area->height + frameBottom - frameTop) / 2) -
                      placement.centreY;
     // Not moved yet since the last move was asked for.
     if (placement.moves > 0 && offX == placement.offX && offY == placement.offY)
@@ -304,31 +268,11 @@ GdkFilterReturn takeFocusBack(GdkXEvent* native, GdkEvent*, gpointer dialog) {
 // Whether a window manager runs on the display: one that follows ICCCM owns its screen's WM_Sn
 // selection, one that follows EWMH names a window of its own on the root window, which names
 // itself back.
-bool windowManagerRuns(GdkDisplay* display, Display* x) {
+bool windowManagerRuns(Display* x) {
     const std::string selection = "WM_S" + std::to_string(DefaultScreen(x));
     if (XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None)
         return true;
-    const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
-    auto named = [&](Window window) {
-        Window value = None;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long remaining = 0;
-        unsigned char* data = nullptr;
-        // The window named may be gone with a window manager that has ended.
-        gdk_x11_display_error_trap_push(display);
-        if (XGetWindowProperty(x, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                               &remaining, &data) == Success &&
-            type == XA_WINDOW && format == 32 && count == 1)
-            value = static_cast<Window>(*reinterpret_cast<const long*>(data));
-        if (data != nullptr)
-            XFree(data);
-        gdk_x11_display_error_trap_pop_ignored(display);
-        return value;
-    };
-    const Window own = named(DefaultRootWindow(x));
-    return own != None && named(own) == own;
+    return windowManagerWindow(x) != None;
 }
 
 // Who has the keyboard while the dialog is open: the dialog, as on Windows. A window manager
@@ -402,11 +346,8 @@ gboolean takeKeyboard(GtkWidget* dialog, GdkEvent*, gpointer data) {
 void giveKeyboardBack(const Keyboard& keyboard, GtkWidget* dialog) {
     if (keyboard.held)
         setGameInputHint(keyboard, keyboard.gameInput);
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(keyboard.x, &focus, &revert);
     GdkWindow* own = gtk_widget_get_window(dialog);
-    if (!keyboard.windowManager && focus == GDK_WINDOW_XID(own))
+    if (!keyboard.windowManager && inputFocus(keyboard.x) == GDK_WINDOW_XID(own))
         setFocus(keyboard, own, keyboard.game);
     XSync(keyboard.x, False);
 }
@@ -426,18 +367,15 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     // Everything here is measured in the screen's pixels, as X gives them; GTK's sizes and
     // positions are in its own units, which are larger on a scaled desktop.
     Display* x = GDK_DISPLAY_XDISPLAY(display);
-    XWindowAttributes gameAttributes{};
-    int gameLeft = 0;
-    int gameTop = 0;
-    Window child = None;
-    if (XGetWindowAttributes(x, gameWindow, &gameAttributes) == 0 ||
-        !XTranslateCoordinates(x, gameWindow, gameAttributes.root, 0, 0, &gameLeft, &gameTop,
-                               &child)) {
+    const auto gameArea = windowArea(x, gameWindow);
+    if (!gameArea) {
         g_object_unref(game);
         return nullptr;
     }
-    const int gameWidth = gameAttributes.width;
-    const int gameHeight = gameAttributes.height;
+    const int gameLeft = gameArea->left;
+    const int gameTop = gameArea->top;
+    const int gameWidth = gameArea->width;
+    const int gameHeight = gameArea->height;
     // Smaller than the game, which it would otherwise cover whole.
     const int widest = gameWidth * DialogShareOfGame / 100;
     const int highest = gameHeight * DialogShareOfGame / 100;
@@ -503,7 +441,7 @@ GdkWindow* belongToGameWindow(GtkWidget* dialog, Window gameWindow, Placement& p
     keyboard.display = display;
     keyboard.x = x;
     keyboard.game = gameWindow;
-    keyboard.windowManager = windowManagerRuns(display, x);
+    keyboard.windowManager = windowManagerRuns(x);
     g_signal_connect(dialog, "map-event", G_CALLBACK(takeKeyboard), &keyboard);
     g_signal_connect(dialog, "focus-in-event", G_CALLBACK(holdGameKeyboard), &keyboard);
     return game;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "dialog/FileDialog.hpp"
+#include "dialog/XWindows.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -154,63 +155,6 @@ Time serverTime(Display* display) {
     return event.xproperty.time;
 }
 
-// A window property that holds one value of `type`, or None.
-unsigned long propertyValue(Display* display, Window window, Atom property, Atom type) {
-    unsigned long value = None;
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
-                           &count, &remaining, &data) == Success &&
-        actualType == type && format == 32 && count == 1)
-        value = *reinterpret_cast<const unsigned long*>(data);
-    if (data != nullptr)
-        XFree(data);
-    return value;
-}
-
-// Whether a window manager runs that activates a window on request (EWMH's _NET_ACTIVE_WINDOW):
-// it names a window of its own on the root window, which names itself back, and lists the
-// request as supported.
-bool windowManagerActivates(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const Window own = propertyValue(display, root, check, XA_WINDOW);
-    // The window named may be gone with a window manager that has ended.
-    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    const bool runs = own != None && propertyValue(display, own, check, XA_WINDOW) == own;
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    if (!runs)
-        return false;
-    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    bool listed = false;
-    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_SUPPORTED", False), 0, 4096,
-                           False, XA_ATOM, &type, &format, &count, &remaining, &data) == Success &&
-        type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-        for (unsigned long i = 0; i < count && !listed; ++i)
-            listed = atoms[i] == active;
-    }
-    if (data != nullptr)
-        XFree(data);
-    return listed;
-}
-
-Window inputFocus(Display* display) {
-    Window focus = None;
-    int revert = 0;
-    XGetInputFocus(display, &focus, &revert);
-    return focus;
-}
-
 // Whether the input focus `focus` is no program's window: X gives key events then to the window
 // under the pointer, or to none.
 bool nobodys(Display* display, Window focus) {
@@ -226,15 +170,8 @@ constexpr auto ActivationTime = std::chrono::milliseconds(250);
 // have the keyboard, having found its input hint still off as the dialog went, does nothing
 // (KWin): then, where the keyboard is still with nobody, the game takes it itself.
 void askForActivation(Display* display, Window window, Time now) {
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    request.xclient.format = 32;
-    request.xclient.data.l[0] = 1; // from an application
-    request.xclient.data.l[1] = static_cast<long>(now);
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    // From an application, at `now`.
+    askWindowManager(display, window, "_NET_ACTIVE_WINDOW", {1, static_cast<long>(now)});
     const auto deadline = std::chrono::steady_clock::now() + ActivationTime;
     while (true) {
         const Window focus = inputFocus(display);
@@ -266,7 +203,8 @@ void takeKeyboardAgain(Window window) {
         XFree(hints);
     }
     const Time now = serverTime(display);
-    if (windowManagerActivates(display))
+    // A window manager that activates a window on request (EWMH's _NET_ACTIVE_WINDOW).
+    if (windowManagerSupports(display, "_NET_ACTIVE_WINDOW"))
         askForActivation(display, window, now);
     else if (nobodys(display, inputFocus(display)))
         XSetInputFocus(display, window, RevertToPointerRoot, now);

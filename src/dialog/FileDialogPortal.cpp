@@ -5,6 +5,7 @@
 #include "dialog/FileDialogPortal.hpp"
 
 #include "dialog/PictureFilter.hpp"
+#include "dialog/XWindows.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,7 +16,6 @@
 #include <glib-unix.h>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -109,7 +109,7 @@ constexpr guint CentringLookMilliseconds = 20;
 // For how long after it has shown the dialog is kept in its place: longer than a window manager
 // takes to place it, shorter than a player takes to move it.
 constexpr gint64 CentringMicroseconds = 1000000;
-constexpr int MostCentringMoves = 3;
+constexpr int MaxCentringMoves = 3;
 
 struct Centring {
     Display* x = nullptr;
@@ -121,45 +121,22 @@ struct Centring {
     int offY = 0;
 };
 
-// A window's property of 32-bit items, as many as `count` asks for; empty when it has none.
-std::vector<long> property(Display* x, Window window, const char* name, Atom kind, long count) {
-    std::vector<long> items;
-    Atom type = None;
-    int format = 0;
-    unsigned long got = 0;
-    unsigned long remaining = 0;
-    unsigned char* value = nullptr;
-    if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, count, False, kind, &type,
-                           &format, &got, &remaining, &value) == Success &&
-        type == kind && format == 32)
-        items.assign(reinterpret_cast<const long*>(value),
-                     reinterpret_cast<const long*>(value) + got);
-    if (value != nullptr)
-        XFree(value);
-    return items;
-}
-
 // A managed window's frame on the screen: left, top, right, bottom; nothing for a window that is
 // not shown.
 std::optional<std::array<long, 4>> frameRect(Display* x, Window window) {
-    XWindowAttributes attributes{};
-    int left = 0;
-    int top = 0;
-    Window child = None;
-    if (XGetWindowAttributes(x, window, &attributes) == 0 || attributes.map_state != IsViewable ||
-        !XTranslateCoordinates(x, window, attributes.root, 0, 0, &left, &top, &child))
+    const auto area = windowArea(x, window);
+    if (!area || !area->viewable)
         return std::nullopt;
-    std::vector<long> extents = property(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
-    extents.resize(4, 0);
-    return std::array<long, 4>{left - extents[0], top - extents[2],
-                               left + attributes.width + extents[1],
-                               top + attributes.height + extents[3]};
+    const auto [left, right, top, bottom] = saidFrameExtents(x, window).value_or(NoFrame);
+    return std::array<long, 4>{area->left - left, area->top - top, area->left + area->width + right,
+                               area->top + area->height + bottom};
 }
 
 // The window manager's window that belongs to the game, other than the game's own.
 Window gameDialog(const Centring& centring) {
     const Window root = DefaultRootWindow(centring.x);
-    for (const long client : property(centring.x, root, "_NET_CLIENT_LIST", XA_WINDOW, 4096)) {
+    const Atom clients = XInternAtom(centring.x, "_NET_CLIENT_LIST", False);
+    for (const long client : windowProperty(centring.x, root, clients, XA_WINDOW, 4096)) {
         const auto window = static_cast<Window>(client);
         Window owner = None;
         if (window != centring.game && XGetTransientForHint(centring.x, window, &owner) != 0 &&
@@ -190,26 +167,16 @@ gboolean keepDialogCentred(gpointer data) {
         // Moved since the last move was asked for, and still off its place.
         const bool moved = centring.moves == 0 || offX != centring.offX || offY != centring.offY;
         if (moved && (std::abs(offX) > 1 || std::abs(offY) > 1) &&
-            centring.moves < MostCentringMoves) {
+            centring.moves < MaxCentringMoves) {
             ++centring.moves;
             centring.offX = offX;
             centring.offY = offY;
-            int clientLeft = 0;
-            int clientTop = 0;
-            Window child = None;
-            XTranslateCoordinates(centring.x, centring.dialog, DefaultRootWindow(centring.x), 0, 0,
-                                  &clientLeft, &clientTop, &child);
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = centring.dialog;
-            event.xclient.message_type = XInternAtom(centring.x, "_NET_MOVERESIZE_WINDOW", False);
-            event.xclient.format = 32;
+            const WindowArea client =
+                windowArea(centring.x, centring.dialog).value_or(WindowArea{});
             // Static gravity, x and y given, asked as a pager asks.
-            event.xclient.data.l[0] = StaticGravity | 1L << 8 | 1L << 9 | 2L << 12;
-            event.xclient.data.l[1] = clientLeft - offX;
-            event.xclient.data.l[2] = clientTop - offY;
-            XSendEvent(centring.x, DefaultRootWindow(centring.x), False,
-                       SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            askWindowManager(centring.x, centring.dialog, "_NET_MOVERESIZE_WINDOW",
+                             {StaticGravity | 1L << 8 | 1L << 9 | 2L << 12, client.left - offX,
+                              client.top - offY});
         }
     } else if (centring.dialog != None) {
         more = false;
