@@ -68,15 +68,7 @@ class PlasmaTest(GameTestCase):
         return dialog
 
     def focused(self):
-        """The managed window that has X's input focus."""
-        clients = set(self.wm.clients())
-        window = self.xvfb.x.get_input_focus().focus
-        root = self.xvfb.x.screen().root.id
-        while not isinstance(window, int) and window.id != root:
-            if window.id in clients:
-                return window.id
-            window = window.query_tree().parent
-        return None
+        return self.wm.focused()
 
     def quit(self, game):
         """Ends the game with Escape, once the screen follows the pointer again and the game has

@@ -223,17 +223,7 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
         return others[0] if len(others) == 1 else None
 
     def focused(self):
-        """The managed window that has the keyboard: X's own input focus, not the window
-        manager's _NET_ACTIVE_WINDOW, which xfwm4 does not update when a program moves the
-        focus itself, so a key sent on its word could still go to the window that had it."""
-        clients = set(self.wm.clients())
-        window = self.xvfb.x.get_input_focus().focus
-        root = self.xvfb.x.screen().root.id
-        while not isinstance(window, int) and window.id != root:
-            if window.id in clients:
-                return window.id
-            window = window.query_tree().parent
-        return None
+        return self.wm.focused()
 
     def wait_for_the_keyboard(self, game):
         # xfwm4 drops a click on the game that comes before it: the third of three openings in

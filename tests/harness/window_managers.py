@@ -76,6 +76,19 @@ class WindowManager:
         value = self.xvfb.x.screen().root.get_full_property(self.atom(name), Xatom.WINDOW)
         return list(value.value) if value else []
 
+    def focused(self):
+        """The managed window that has the keyboard: X's own input focus, not the window
+        manager's _NET_ACTIVE_WINDOW, which xfwm4 does not update when a program moves the
+        focus itself, so a key sent on its word could still go to the window that had it."""
+        clients = set(self.clients())
+        window = self.xvfb.x.get_input_focus().focus
+        root = self.xvfb.x.screen().root.id
+        while not isinstance(window, int) and window.id != root:
+            if window.id in clients:
+                return window.id
+            window = window.query_tree().parent
+        return None
+
     def property(self, window_id, name, kind=X.AnyPropertyType):
         """A window's property; None where it has none, or the window is gone."""
         window = self.xvfb.x.create_resource_object("window", window_id)
