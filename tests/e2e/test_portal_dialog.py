@@ -18,12 +18,12 @@ from Xlib import Xatom
 
 from harness.display import window_exists
 from harness.game import GameTestCase
-from harness.layout import CHOOSE_P1, CHOOSE_P2, FIGHT, FIGHT_BUTTON_HOVER, LEFT_PREVIEW
+from harness.layout import CHOOSE_P1, CHOOSE_P2, LEFT_PREVIEW
 from harness.pictures import TEAL, coloured, make_picture
 from harness.portal import PlasmaDesktop, PlasmaDialog
 from harness.processes import child_of
 from harness.waiting import poll
-from harness.window_managers import KWin, frame_rect, settled_frame
+from harness.window_managers import KWin, UnderWindowManager, frame_rect, settled_frame
 
 # A close request ends the game within this many seconds.
 CLOSE_TIME = 2.0
@@ -33,7 +33,7 @@ OPENINGS = 10
 GAME_OFF_CENTRE = (100, 40)
 
 
-class PlasmaTest(GameTestCase):
+class PlasmaTest(UnderWindowManager, GameTestCase):
     """KWin, XDG_CURRENT_DESKTOP naming KDE, and the portal on the game's session bus unless a
     case says otherwise (`portal`)."""
 
@@ -66,17 +66,6 @@ class PlasmaTest(GameTestCase):
         self.assertEqual(dialog.get_wm_class(),
                          ("xdg-desktop-portal-kde", "xdg-desktop-portal-kde"))
         return dialog
-
-    def focused(self):
-        return self.wm.focused()
-
-    def quit(self, game):
-        """Ends the game with Escape, once the screen follows the pointer again and the game has
-        the keyboard back."""
-        game.move(*FIGHT)
-        game.wait_pixel(*FIGHT, FIGHT_BUTTON_HOVER)
-        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
-        self.leave_cleanly(game)
 
 
 def centre_offset(game, dialog_id):

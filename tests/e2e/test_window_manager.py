@@ -28,14 +28,14 @@ from Xlib import Xatom
 from harness.display import SCREEN, park_pointer, window_exists
 from harness.frames import wait_for_frame
 from harness.game import GameTestCase
-from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, FIGHT_BUTTON_HOVER,
-                            LEFT_PREVIEW, POINTER_REST)
+from harness.layout import (CHOOSE_P1, CHOOSE_P2, CORNER, FIGHT, LEFT_PREVIEW,
+                            POINTER_REST)
 from harness.paths import SOURCE
 from harness.pictures import TEAL, coloured, make_picture
 from harness.processes import child_of
 from harness.waiting import poll
-from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, PlaceWatch, Xfwm4,
-                                     frame_rect, settled_frame)
+from harness.window_managers import (Dwm, I3, KWin, Mutter, Openbox, PlaceWatch,
+                                     UnderWindowManager, Xfwm4, frame_rect, settled_frame)
 
 # ctest runs each window manager's cases as a test of its own (tests/CMakeLists.txt).
 ONE_TEST_PER_CLASS = True
@@ -189,7 +189,7 @@ class PlacementCases:
         """Waits, where a window manager hands the keyboard on, until the game has it back."""
 
 
-class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
+class ManagedCases(UnderWindowManager, IdentityCases, KeyboardCases, PlacementCases):
     """For a GameTestCase whose `window_manager` class is started on its Xvfb: what every window
     manager is tried with, and the means of the cases that it can run besides."""
 
@@ -222,9 +222,6 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
         others = [c for c in self.wm.clients() if c != game.window.id]
         return others[0] if len(others) == 1 else None
 
-    def focused(self):
-        return self.wm.focused()
-
     def wait_for_the_keyboard(self, game):
         # xfwm4 drops a click on the game that comes before it: the third of three openings in
         # a row would not open.
@@ -244,14 +241,6 @@ class ManagedCases(IdentityCases, KeyboardCases, PlacementCases):
         close()
         poll(lambda: dialog not in self.wm.clients(), what="the dialog to close")
         game.dialog.wait_gone()
-
-    def quit(self, game):
-        """Ends the game with Escape, once the screen follows the pointer again and the game has
-        the keyboard back."""
-        game.move(*FIGHT)
-        game.wait_pixel(*FIGHT, FIGHT_BUTTON_HOVER)
-        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
-        self.leave_cleanly(game)
 
     def titles(self):
         """Every title of every managed window, as the window manager shows it or as set."""

@@ -17,6 +17,7 @@ import Xlib.error
 from Xlib import X, Xatom
 from Xlib import display as xdisplay
 
+from harness.layout import FIGHT, FIGHT_BUTTON_HOVER
 from harness.waiting import TIMEOUT, poll
 
 
@@ -380,3 +381,19 @@ class PlaceWatch:
 
         poll(over, what=f"{seconds} s of the window's places")
         return places
+
+
+class UnderWindowManager:
+    """For a GameTestCase whose window manager's driver is `self.wm`: which managed window has
+    the keyboard, and the end of a game whose dialog has closed."""
+
+    def focused(self):
+        return self.wm.focused()
+
+    def quit(self, game):
+        """Ends the game with Escape, once the screen follows the pointer again and the game has
+        the keyboard back."""
+        game.move(*FIGHT)
+        game.wait_pixel(*FIGHT, FIGHT_BUTTON_HOVER)
+        poll(lambda: self.focused() == game.window.id, what="the game to have the keyboard")
+        self.leave_cleanly(game)
